@@ -1,0 +1,44 @@
+# Shared build settings and helpers for every layer, test and benchmark.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+
+# Where the built-in resources live when running from the build tree.
+set(VIALYN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
+
+set(VIALYN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+if(VIALYN_WERROR)
+  list(APPEND VIALYN_WARNINGS -Werror)
+endif()
+
+# vialyn_library(NAME SOURCES ... [DEPS ...])
+# A layer library with the project's warnings; its folder's parent is the include root,
+# so code includes "engine/Node.h", "core/EventMgr.h" and so on.
+function(vialyn_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${VIALYN_WARNINGS})
+  target_compile_definitions(${name} PUBLIC VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# vialyn_executable(NAME SOURCES ... [DEPS ...])
+function(vialyn_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${VIALYN_WARNINGS})
+  target_compile_definitions(${name} PRIVATE VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
