@@ -1,6 +1,6 @@
 #include "sdk/ZelkoLog.h"
 
-#include <iostream>
+#include "engine/Log.h"
 
 namespace zelko {
 namespace {
@@ -14,8 +14,11 @@ void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
 
 void LogRaw(LogLevel level, const std::string& line) {
   if (Sink()) Sink()(level, line);
-  const char* prefix = level == LogLevel::Error ? "E " : level == LogLevel::Warning ? "W " : "I ";
-  std::clog << prefix << line << '\n';
+  switch (level) {
+    case LogLevel::Info: eng::Log::Info(line); break;
+    case LogLevel::Warning: eng::Log::Warn(line); break;
+    case LogLevel::Error: eng::Log::Error(line); break;
+  }
 }
 
 void LogInfo(const std::string& message) { LogRaw(LogLevel::Info, std::string(kTag) + " " + message); }

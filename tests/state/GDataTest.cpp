@@ -85,7 +85,7 @@ TEST_F(GDataTest, TheFortuneWheelDayComesOncePerLocalDate) {
   tzset();
   SetClock(2024, 1, 31, 12, 0);  // 04:00 local
   ListenNewDay();
-  G().InitLocalData(true);
+  G().InitLocalData();
   EXPECT_EQ(newDayEvents, 1);
   ASSERT_TRUE(G().ReduceFortuneWheel());
   G().UpdatePlayDay();
@@ -118,9 +118,9 @@ TEST_F(GDataTest, SpecialLevelsFollowTheNormalLevelAndAreOfferedOnceEach) {
   }
   EXPECT_EQ(offered, (std::vector<int>{6, 11, 16}));
 
-  // The special source holds too few levels: no offer.
+  // The special source holds too few levels: no offer (level 21 wants special level 4).
   G().SetNormalLevel(21);
-  G().SpecifiedLevelCount = []() { return 4; };
+  G().SpecifiedLevelCount = []() { return 3; };
   EXPECT_FALSE(G().IsEnterSpecifiedLevel());
 
   // In Specified mode the level is derived: moving on changes nothing.
