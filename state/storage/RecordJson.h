@@ -1,0 +1,199 @@
+#pragma once
+// The JSON form of stored records. A record lists its members once, in declaration order:
+//
+//   struct LocalSetting {
+//     bool Sound = false;
+//     ...
+//     template <class S, class V> static void Fields(S& self, V&& visit) { visit("Sound", self.Sound); ... }
+//   };
+//
+// Writing gives one member per field in that order. Reading skips members it does not know, leaves
+// fields whose member is missing at their zero value, and reads null as an empty text or list. A member
+// of the wrong type (or a date-time that does not read) keeps its zero value and is logged: one odd
+// member does not cost the player the rest of the record.
+//
+// Value forms: bool, integers and floats as numbers, std::string as a string, std::vector as an array,
+// DateTime as "MM/dd/yyyy HH:mm:ss", a nested record (anything with Fields) as an object. Other types
+// go through nlohmann's to_json/from_json.
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/DateTime.h"
+
+namespace record_json {
+
+using Json = nlohmann::ordered_json;
+
+struct Probe {
+  template <class T>
+  void operator()(const char*, T&) {}
+};
+template <class T>
+concept HasFields = requires(T& t) { T::Fields(t, Probe{}); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+// Receives a line for every member that could not be read (the storage layer logs it).
+void ReportMember(const char* name, const std::string& why);
+
+template <class T>
+Json ToJson(const T& value);
+
+template <class T>
+Json ToValue(const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return Json(v);
+  } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T> || std::is_same_v<T, std::string>) {
+    return Json(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    return Json(static_cast<std::underlying_type_t<T>>(v));
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return Json(v.ToString());
+  } else if constexpr (IsVector<T>::value) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(ToValue(e));
+    return a;
+  } else if constexpr (IsStringMap<T>::value) {
+    Json o = Json::object();
+    for (const auto& [k, e] : v) o[k] = ToValue(e);
+    return o;
+  } else if constexpr (HasFields<T>) {
+    return ToJson(v);
+  } else {
+    return Json(v);
+  }
+}
+
+template <class T>
+bool FromJson(const Json& j, T& out);
+
+// Reads one value; false (and `out` untouched) when the JSON value does not fit the type.
+template <class T>
+bool FromValue(const Json& j, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) return false;
+    out = j.get<bool>();
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (j.is_number_integer()) {
+      if (j.is_number_unsigned()) {
+        const auto u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        out = static_cast<T>(u);
+        return true;
+      }
+      const auto s = j.get<int64_t>();
+      if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+          (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+        return false;
+      out = static_cast<T>(s);
+      return true;
+    }
+    if (j.is_number_float()) {
+      const double d = j.get<double>();
+      if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
+          d > static_cast<double>(std::numeric_limits<T>::max()))
+        return false;
+      out = static_cast<T>(d);
+      return true;
+    }
+    return false;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!j.is_number()) return false;
+    out = j.get<T>();
+    return true;
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> raw{};
+    if (!FromValue(j, raw)) return false;
+    out = static_cast<T>(raw);
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (j.is_null()) {
+      out.clear();
+      return true;
+    }
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    if (!j.is_string()) return false;
+    auto dt = DateTime::Parse(j.get_ref<const std::string&>());
+    if (!dt) return false;
+    out = *dt;
+    return true;
+  } else if constexpr (IsVector<T>::value) {
+    if (j.is_null()) {
+      out.clear();
+      return true;
+    }
+    if (!j.is_array()) return false;
+    T items;
+    for (const auto& e : j) {
+      typename T::value_type item{};
+      if (!FromValue(e, item)) return false;
+      items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+  } else if constexpr (IsStringMap<T>::value) {
+    if (j.is_null()) {
+      out.clear();
+      return true;
+    }
+    if (!j.is_object()) return false;
+    T items;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      typename T::mapped_type item{};
+      if (!FromValue(it.value(), item)) return false;
+      items.emplace(it.key(), std::move(item));
+    }
+    out = std::move(items);
+    return true;
+  } else if constexpr (HasFields<T>) {
+    if (!j.is_object()) return false;
+    T rec{};
+    FromJson(j, rec);
+    out = std::move(rec);
+    return true;
+  } else {
+    try {
+      out = j.get<T>();
+      return true;
+    } catch (const nlohmann::json::exception&) {
+      return false;
+    }
+  }
+}
+
+template <class T>
+Json ToJson(const T& value) {
+  Json o = Json::object();
+  T::Fields(value, [&o](const char* name, const auto& field) { o[name] = ToValue(field); });
+  return o;
+}
+
+// Fills `out` from an object; returns false only when `j` is not an object.
+template <class T>
+bool FromJson(const Json& j, T& out) {
+  if (!j.is_object()) return false;
+  T::Fields(out, [&j](const char* name, auto& field) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    if (!FromValue(*it, field)) ReportMember(name, "has a value of another type: " + it->dump());
+  });
+  return true;
+}
+
+}  // namespace record_json
