@@ -25,8 +25,10 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<Engine>& Instance() {
-  static std::unique_ptr<Engine> e;
+// Never destroyed at exit: components' OnDestroy may reach singletons that static destruction already
+// took down. main() shuts the engine down explicitly; tests replace it with ResetForTests().
+Engine*& Instance() {
+  static Engine* e = nullptr;
   return e;
 }
 
@@ -104,15 +106,18 @@ struct Engine::PointerState {
 };
 
 Engine& Engine::Get() {
-  if (!Instance()) Instance() = std::make_unique<Engine>();
+  if (!Instance()) Instance() = new Engine();
   return *Instance();
 }
 
 void Engine::ResetForTests() {
-  if (Instance()) Instance()->Shutdown();
-  Instance().reset();
+  if (Engine* old = Instance()) {
+    old->Shutdown();
+    Instance() = nullptr;
+    delete old;
+  }
   Input::Reset();
-  Instance() = std::make_unique<Engine>();
+  Instance() = new Engine();
 }
 
 Engine::Engine() : root_(Node::Create("Scene")) {
@@ -347,15 +352,23 @@ void Engine::ProcessInput() {
   }
 }
 
-Node* Engine::RaycastUI(Vec2 screen) {
-  auto canvases = SortedCanvases(*root_);
+namespace {
+Node* RaycastCanvases(Node& root, Vec2 screen, bool front) {
+  auto canvases = SortedCanvases(root);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (((*it)->SortOrder() >= 0) != front) continue;
     Node* hit = nullptr;
     Vec2 p = (*it)->ScreenToCanvas(screen);
     RaycastNode(*(*it)->GetNode(), p, hit);
     if (hit) return hit;
   }
   return nullptr;
+}
+}  // namespace
+
+Node* Engine::RaycastUI(Vec2 screen) {
+  if (Node* n = RaycastCanvases(*root_, screen, true)) return n;
+  return RaycastCanvases(*root_, screen, false);
 }
 
 void Engine::DispatchPointer(const InputEvent& e) {
@@ -371,15 +384,17 @@ void Engine::DispatchPointer(const InputEvent& e) {
   switch (e.type) {
     case InputEventType::PointerDown: {
       if (find(e.pointer)) return;
-      Node* hit = RaycastUI(e.position);
-      if (!hit) {
-        // Nothing on the UI: the world's hit boxes get the press.
-        if (camera_) {
-          Vec3 w = camera_->ScreenToWorld(e.position);
-          if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) box->Press();
+      // UI over the world first, then the world's hit boxes, then background canvases.
+      Node* hit = RaycastCanvases(*root_, e.position, true);
+      if (!hit && camera_) {
+        Vec3 w = camera_->ScreenToWorld(e.position);
+        if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) {
+          box->Press();
+          return;
         }
-        return;
       }
+      if (!hit) hit = RaycastCanvases(*root_, e.position, false);
+      if (!hit) return;
       auto st = std::make_unique<PointerState>();
       st->id = e.pointer;
       st->start = st->last = e.position;
@@ -499,6 +514,14 @@ void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SD
 
 void Engine::DrawScene(Renderer& r) {
   r.Clear(camera_ ? camera_->BackgroundColor() : Color::Black());
+  auto canvases = SortedCanvases(*root_);
+  auto drawCanvas = [&](Canvas* c) {
+    float s = c->ScaleFactor();
+    Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
+    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
+  };
+  for (Canvas* c : canvases)
+    if (c->SortOrder() < 0) drawCanvas(c);
   if (camera_) {
     std::vector<WorldItem> items;
     CollectWorld(*root_, items);
@@ -516,15 +539,25 @@ void Engine::DrawScene(Renderer& r) {
       it.g->Draw(DrawContext(r, w2s * n->WorldMatrix(), CanvasGroup::AlphaAt(n)));
     }
   }
-  for (Canvas* c : SortedCanvases(*root_)) {
-    float s = c->ScaleFactor();
-    Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
-    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
-  }
+  for (Canvas* c : canvases)
+    if (c->SortOrder() >= 0) drawCanvas(c);
   r.EndFrame();
 }
 
 bool Engine::SaveScreenshot(const std::string& pngPath) {
+  if (Renderer* wr = backend_ ? backend_->GetRenderer() : nullptr) {
+    // A window: save what it shows, read back from its own renderer.
+    int w = wr->Width(), h = wr->Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    DrawScene(*wr);
+    bool ok = SDL_RenderReadPixels(wr->Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) Log::Error("screenshot: cannot write " + pngPath + ": " + SDL_GetError());
+    backend_->Present();
+    SDL_FreeSurface(shot);
+    return ok;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error(std::string("screenshot: cannot make a surface: ") + SDL_GetError());
