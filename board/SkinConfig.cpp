@@ -20,6 +20,7 @@ SkinTemplate ReadTemplate(const nlohmann::json& j) {
   if (j.contains("outline")) t.outline = ParseSkinColor(j["outline"].get<std::string>());
   Read(j, "corner", t.corner);
   Read(j, "outline_width", t.outlineWidth);
+  Read(j, "shaded", t.shaded);
   return t;
 }
 

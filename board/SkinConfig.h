@@ -15,6 +15,7 @@ struct SkinTemplate {
   eng::Color outline = eng::Color::Clear();
   float corner = 0.f;                 // corner radius as a fraction of the width (rounded_rect)
   float outlineWidth = 0.f;           // world units
+  bool shaded = false;                // soft highlight and shadow
 };
 
 struct SkinConfig {
