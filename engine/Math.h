@@ -43,6 +43,8 @@ struct Color {
   float b = 1.f;
   float a = 1.f;
   constexpr bool operator==(const Color&) const = default;
+  // Component-wise product (tints).
+  constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   static constexpr Color White() { return {1.f, 1.f, 1.f, 1.f}; }
   static constexpr Color Black() { return {0.f, 0.f, 0.f, 1.f}; }
   static constexpr Color Clear() { return {0.f, 0.f, 0.f, 0.f}; }

@@ -55,7 +55,7 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
   bool wrong = false;
   for (int capacity : {4, 6, 8}) {
     Rng rng(seed * 1000003ull + static_cast<std::uint64_t>(capacity));
-    std::vector<double> ms, expanded, gap, mem, ratio, stateRatio;
+    std::vector<double> ms, expanded, gap, mem, ratio, stateRatio, length, bound;
     int optimal = 0, solved = 0, unsolvable = 0, unknown = 0, confirmed = 0, bfsSolved = 0;
     for (int i = 0; i < deals; ++i) {
       const rules::Board b = ShuffledDeal(colours, capacity, 2, rng);
@@ -73,7 +73,11 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
         case SolveStatus::Unsolvable: ++unsolvable; break;
         default: ++unknown; break;
       }
-      if (r.HasSolution()) gap.push_back(r.Length() - r.lowerBound);
+      if (r.HasSolution()) {
+        gap.push_back(r.Length() - r.lowerBound);
+        length.push_back(r.Length());
+        bound.push_back(r.lowerBound);
+      }
       if (r.status == SolveStatus::Unsolvable) {
         // A claimed dead deal is searched again, exhaustively and without any pruning.
         const SolveResult full = SolveBreadthFirst(b, 50'000'000, 120.0);
@@ -91,6 +95,8 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
         << unsolvable << " (confirmed by exhaustive BFS " << confirmed << "), unknown " << unknown << "\n";
     out << "  time ms: median " << Quantile(ms, 0.5) << ", p99 " << Quantile(ms, 0.99) << ", max " << Quantile(ms, 1.0) << "\n";
     out << "  expanded: median " << Quantile(expanded, 0.5) << ", p99 " << Quantile(expanded, 0.99) << "\n";
+    out << "  solution pours: median " << Quantile(length, 0.5) << " against a block bound of median "
+        << Quantile(bound, 0.5) << "\n";
     out << "  pours above block bound: median " << Quantile(gap, 0.5) << ", p99 " << Quantile(gap, 0.99) << ", max "
         << Quantile(gap, 1.0) << "\n";
     out << "  search tables MB: median " << Quantile(mem, 0.5) << ", max " << Quantile(mem, 1.0) << "\n";
@@ -103,7 +109,7 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
                        {"unsolvable_confirmed", confirmed}, {"unknown", unknown},
                        {"median_ms", Quantile(ms, 0.5)}, {"p99_ms", Quantile(ms, 0.99)},
                        {"median_expanded", Quantile(expanded, 0.5)}, {"p99_expanded", Quantile(expanded, 0.99)},
-                       {"median_gap", Quantile(gap, 0.5)}, {"max_table_mb", Quantile(mem, 1.0)},
+                       {"median_gap", Quantile(gap, 0.5)}, {"median_pours", Quantile(length, 0.5)}, {"max_table_mb", Quantile(mem, 1.0)},
                        {"bfs_solved", bfsSolved}, {"bfs_deals", ratio.size()},
                        {"bfs_time_ratio_median", Quantile(ratio, 0.5)}});
   }

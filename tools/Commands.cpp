@@ -172,7 +172,7 @@ int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
     json curve = json::array();
     for (std::size_t s = 0; s < set.stages.size(); ++s) {
       const Stage& st = set.stages[s];
-      double colours = 0, length = 0, bound = 0, gap = 0, score = 0, expanded = 0;
+      double colours = 0, length = 0, bound = 0, gap = 0, score = 0, expanded = 0, deadEnds = 0;
       int shortest = 0;
       for (const Level& l : st.levels) {
         const rules::Board b = rules::Board::FromLevel(l.tubes);
@@ -197,6 +197,7 @@ int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
         gap += d.gap;
         score += d.score;
         expanded += static_cast<double>(d.expanded);
+        deadEnds += static_cast<double>(d.deadEnds);
         shortest += d.shortest ? 1 : 0;
       }
       const double n = std::max<std::size_t>(1, st.levels.size());
@@ -205,6 +206,7 @@ int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
                {"gap", gap / n}, {"score", score / n}};
       if (o.Has("solve")) {
         row["expanded"] = expanded / n;
+        row["dead_ends"] = deadEnds / n;
         row["shortest"] = shortest;
       }
       curve.push_back(row);

@@ -157,7 +157,8 @@ Difficulty Measure(const rules::Board& board, const SolveResult& solved) {
   d.expanded = solved.expanded;
   d.deadEnds = solved.deadEnds;
   d.shortest = solved.status == SolveStatus::Optimal;
-  d.score = d.length + 2.0 * d.gap + std::log2(1.0 + static_cast<double>(d.expanded));
+  d.score = d.length + 2.0 * d.gap + std::log2(1.0 + static_cast<double>(d.expanded)) +
+            0.5 * std::log2(1.0 + static_cast<double>(d.deadEnds));
   return d;
 }
 

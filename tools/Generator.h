@@ -25,7 +25,8 @@ struct Difficulty {
   double score = 0;
 };
 
-// Score of a solved deal: solution length, pours above the block bound, and search effort.
+// Score of a solved deal: solution length, pours above the block bound, and the search's effort
+// (boards expanded, dead ends met).
 Difficulty Measure(const rules::Board& board, const SolveResult& solved);
 
 // Budget of pours a bomb level gets by default, from the guide table for its level number or

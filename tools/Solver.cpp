@@ -5,7 +5,6 @@
 #include <bit>
 #include <chrono>
 #include <deque>
-#include <queue>
 #include <string_view>
 #include <unordered_map>
 
@@ -156,7 +155,7 @@ inline std::uint64_t HashWords(const Word* w, int n) {
 // addressing index over them.
 class Table {
  public:
-  explicit Table(int stride) : stride_(stride) { slots_.assign(1u << 16, 0); }
+  explicit Table(int stride) : stride_(stride) { slots_.assign(1u << 12, 0); }
 
   std::size_t Size() const { return parent_.size(); }
   const Word* State(std::uint32_t n) const { return arena_.data() + static_cast<std::size_t>(n) * stride_; }
@@ -237,11 +236,23 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
   SearchOutcome out;
   const int T = L.tubes;
   Table table(T);
-  using Key = std::uint64_t;  // priority | inverted depth | inverted node, smallest first
-  std::priority_queue<Key, std::vector<Key>, std::greater<Key>> open;
+  // Open boards in buckets by priority, and inside one priority by depth, deepest first: of
+  // equal estimates the board nearer a goal is tried first. Last in, first out within a depth.
+  struct Bucket {
+    std::vector<std::vector<std::uint32_t>> byDepth;
+    int deepest = -1;
+  };
+  std::vector<Bucket> open;
+  std::size_t openCount = 0, lowest = 0;
   auto push = [&](std::uint32_t n, int g, int h) {
-    const auto p = static_cast<Key>(g + weight * h);
-    open.push((p << 48) | (static_cast<Key>(0xFFFF - g) << 32) | (0xFFFFFFFFull - n));
+    const auto p = static_cast<std::size_t>(g + weight * h);
+    if (p >= open.size()) open.resize(p + 1);
+    Bucket& b = open[p];
+    if (static_cast<std::size_t>(g) >= b.byDepth.size()) b.byDepth.resize(static_cast<std::size_t>(g) + 1);
+    b.byDepth[static_cast<std::size_t>(g)].push_back(n);
+    b.deepest = std::max(b.deepest, g);
+    ++openCount;
+    lowest = std::min(lowest, p);
   };
 
   const int h0 = Heuristic(start.data(), L);
@@ -261,15 +272,19 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
   std::array<int, kMaxSolverTubes> cnt{}, top{}, run{};
   std::uint32_t goal = kNoParent;
 
-  while (!open.empty()) {
+  while (openCount > 0) {
     if (budget.Exhausted(table.Size())) {
       stats.peakBytes = std::max(stats.peakBytes, table.Bytes());
       return out;
     }
-    const Key key = open.top();
-    open.pop();
-    const auto n = static_cast<std::uint32_t>(0xFFFFFFFFull - (key & 0xFFFFFFFFull));
-    const int g = 0xFFFF - static_cast<int>((key >> 32) & 0xFFFF);
+    while (open[lowest].deepest < 0) ++lowest;
+    Bucket& bucket = open[lowest];
+    const int g = bucket.deepest;
+    auto& stack = bucket.byDepth[static_cast<std::size_t>(g)];
+    const std::uint32_t n = stack.back();
+    stack.pop_back();
+    --openCount;
+    while (bucket.deepest >= 0 && bucket.byDepth[static_cast<std::size_t>(bucket.deepest)].empty()) --bucket.deepest;
     if (g != table.Depth(n)) continue;  // reached again by a shorter way since
     ++budget.expanded;
     ++stats.expanded;
@@ -291,6 +306,8 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
       run[static_cast<std::size_t>(i)] = r;
     }
 
+    int parentBlocks = 0;
+    Heuristic(w.data(), L, &parentBlocks);
     bool progressed = false;
     for (int s = 0; s < T && goal == kNoParent; ++s) {
       const auto su = static_cast<std::size_t>(s);
@@ -315,7 +332,12 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
         SortGroup(child.data(), L.groupStart[su], L.groupEnd[su]);
         if (L.groupStart[tu] != L.groupStart[su]) SortGroup(child.data(), L.groupStart[tu], L.groupEnd[tu]);
         ++stats.generated;
-        const int h = Heuristic(child.data(), L);
+        // Runs: the source loses one when its whole run leaves, an empty target gains one.
+        const int blocks = parentBlocks - (k == run[su] ? 1 : 0) + (cnt[tu] == 0 ? 1 : 0);
+        Word bottoms = 0;
+        for (int i = 0; i < T; ++i)
+          if (child[static_cast<std::size_t>(i)] != 0) bottoms |= Word{1} << (child[static_cast<std::size_t>(i)] & 15u);
+        const int h = blocks - L.colours + std::popcount(L.presentMask & ~bottoms);
         const int cg = g + 1;
         if (cg + h >= bound) continue;
         auto [m, fresh] = table.Insert(child.data(), cg, n);

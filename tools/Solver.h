@@ -29,7 +29,7 @@ struct SolveOptions {
   // Boards expanded in all phases together, boards held, and wall time. When one runs out the
   // search stops with the best it has.
   std::int64_t maxExpanded = 3'000'000;
-  std::int64_t maxStates = 4'000'000;
+  std::int64_t maxStates = 2'500'000;
   double maxSeconds = 10.0;
   // Look for a shortest solution. When false a quick weighted search is enough.
   bool shortest = true;

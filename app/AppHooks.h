@@ -1,0 +1,27 @@
+#pragma once
+// How the game layers plug into the binary without editing main: start-up steps, the first scene,
+// and the autoplay runner, registered from their own files in app/.
+#include <functional>
+
+#include "app/AppOptions.h"
+
+class AppHooks {
+ public:
+  using Step = std::function<void(const AppOptions&)>;
+  // Runs once after the engine is up, before the first frame; ascending order, ties in registration order.
+  static void AddStartup(int order, Step step);
+  // Builds the first scene; without one the title placeholder is shown.
+  static void SetSceneBuilder(Step builder);
+  // Plays --autoplay N levels; returns the process exit code.
+  static void SetAutoplay(std::function<int(const AppOptions&, int levels)> runner);
+
+  static void RunStartup(const AppOptions& o);
+  static void BuildScene(const AppOptions& o);
+  static bool HasAutoplay();
+  static int RunAutoplay(const AppOptions& o, int levels);
+};
+
+// Registers a start-up step from a file-scope object: static AppStartup s(10, [](auto& o) { ... });
+struct AppStartup {
+  AppStartup(int order, AppHooks::Step step) { AppHooks::AddStartup(order, std::move(step)); }
+};

@@ -1,0 +1,127 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace {
+AppOptions& CurrentRef() {
+  static AppOptions o;
+  return o;
+}
+
+template <class T> bool Number(const std::string& s, T& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+const AppOptions& AppOptions::Current() { return CurrentRef(); }
+void AppOptions::SetCurrent(const AppOptions& o) { CurrentRef() = o; }
+
+std::string AppUsage() {
+  return "usage: vialyn [options]\n"
+         "\n"
+         "  --help                 show this help and exit\n"
+         "  --data-dir DIR         player data folder (default $XDG_DATA_HOME/vialyn or ~/.local/share/vialyn)\n"
+         "  --headless             run without a window\n"
+         "  --frames N             run N frames, then the script if any, then exit\n"
+         "  --seed N               seed of the random generator (default: from the clock)\n"
+         "  --size WxH             window or virtual screen size in pixels (default 540x960)\n"
+         "  --screenshot FILE.png  write the last frame to a PNG after the run (software renderer)\n"
+         "  --script FILE|-        run a command script (\"-\" reads standard input); exits when it ends\n"
+         "  --remote-config FILE   JSON object of remote-configuration overrides\n"
+         "  --ads ready|none|fail  outcome of rewarded advertisements\n"
+         "  --variant-one          build variant with the VialynOne features\n"
+         "  --autoplay N           play N levels from the current one with their stored solutions\n"
+         "\n"
+         "Script commands (one per line, '#' comment lines):\n"
+         "  frames N               run N frames\n"
+         "  wait SECONDS           run the frames of that much game time\n"
+         "  dump                   print one JSON object with the game state\n"
+         "  press NODE/PATH        click the button at that node path\n"
+         "  pause | resume         send the application to the background and back\n"
+         "  quit                   stop the script\n"
+         "  (the game layers add more, such as tap-tube N and set-remote KEY JSON)\n";
+}
+
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
+  auto value = [&](size_t& i, const std::string& flag, std::string& out) {
+    if (i + 1 >= args.size()) {
+      error = flag + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--variant-one") {
+      o.variantOne = true;
+    } else if (a == "--data-dir") {
+      if (!value(i, a, v)) return false;
+      o.dataDir = v;
+    } else if (a == "--frames") {
+      if (!value(i, a, v)) return false;
+      int n = 0;
+      if (!Number(v, n) || n < 0) {
+        error = "--frames needs a whole number >= 0, got '" + v + "'";
+        return false;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(i, a, v)) return false;
+      uint64_t s = 0;
+      if (!Number(v, s)) {
+        error = "--seed needs a whole number >= 0, got '" + v + "'";
+        return false;
+      }
+      o.seed = s;
+    } else if (a == "--size") {
+      if (!value(i, a, v)) return false;
+      size_t x = v.find_first_of("xX");
+      int w = 0, h = 0;
+      if (x == std::string::npos || !Number(v.substr(0, x), w) || !Number(v.substr(x + 1), h) || w < 16 || h < 16 ||
+          w > 16384 || h > 16384) {
+        error = "--size needs WIDTHxHEIGHT in pixels (16..16384), got '" + v + "'";
+        return false;
+      }
+      o.width = w;
+      o.height = h;
+    } else if (a == "--screenshot") {
+      if (!value(i, a, v)) return false;
+      o.screenshot = v;
+    } else if (a == "--script") {
+      if (!value(i, a, v)) return false;
+      o.script = v;
+    } else if (a == "--remote-config") {
+      if (!value(i, a, v)) return false;
+      o.remoteConfig = v;
+    } else if (a == "--ads") {
+      if (!value(i, a, v)) return false;
+      if (v == "ready") o.ads = AdsMode::Ready;
+      else if (v == "none") o.ads = AdsMode::None;
+      else if (v == "fail") o.ads = AdsMode::Fail;
+      else {
+        error = "--ads needs ready, none or fail, got '" + v + "'";
+        return false;
+      }
+      o.adsGiven = true;
+    } else if (a == "--autoplay") {
+      if (!value(i, a, v)) return false;
+      int n = 0;
+      if (!Number(v, n) || n < 0) {
+        error = "--autoplay needs a whole number >= 0, got '" + v + "'";
+        return false;
+      }
+      o.autoplay = n;
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The game binary's command line, parsed once at start and readable by every start-up step.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class AdsMode { Ready, None, Fail };
+
+struct AppOptions {
+  std::string dataDir;             // empty: the platform's per-user folder
+  bool headless = false;
+  std::optional<int> frames;       // frames to run before the script (or before exiting)
+  std::optional<uint64_t> seed;
+  int width = 540;
+  int height = 960;
+  std::string screenshot;          // PNG written after the run
+  std::string script;              // file, or "-" for standard input
+  std::string remoteConfig;        // JSON file of remote-configuration overrides
+  AdsMode ads = AdsMode::Ready;
+  bool adsGiven = false;           // --ads was on the command line
+  bool variantOne = false;
+  std::optional<int> autoplay;     // levels to play from the stored solutions
+  bool help = false;
+
+  // The options of this run (set by main).
+  static const AppOptions& Current();
+  static void SetCurrent(const AppOptions& o);
+};
+
+// Parses argv (without the program name). On a bad argument returns false and sets error.
+bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+std::string AppUsage();

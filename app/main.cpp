@@ -1,0 +1,69 @@
+// The game binary: parses the command line, starts the engine and the game, runs frames or a script.
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppHooks.h"
+#include "app/AppOptions.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/script/ScriptDriver.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  AppOptions opts;
+  std::string error;
+  if (!ParseAppOptions(args, opts, error)) {
+    std::cerr << "vialyn: " << error << "\n\n" << AppUsage();
+    return 2;
+  }
+  if (opts.help) {
+    std::cout << AppUsage();
+    return 0;
+  }
+  AppOptions::SetCurrent(opts);
+
+  if (!eng::Paths::SetDataDir(opts.dataDir)) return 1;
+  uint64_t seed = opts.seed ? *opts.seed
+                            : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  eng::Random::Get().Seed(seed);
+
+  eng::EngineOptions eo;
+  eo.headless = opts.headless;
+  eo.width = opts.width;
+  eo.height = opts.height;
+  // Scripted runs step by a fixed delta even in a window, so they replay the same.
+  eo.fixedStep = opts.headless || !opts.script.empty() || opts.autoplay.has_value();
+  eng::Engine& engine = eng::Engine::Get();
+  if (!engine.Init(eo)) return 1;
+
+  AppHooks::BuildScene(opts);
+  AppHooks::RunStartup(opts);
+
+  int code = 0;
+  if (opts.autoplay) {
+    if (!AppHooks::HasAutoplay()) {
+      std::cerr << "vialyn: --autoplay is not available in this build\n";
+      code = 2;
+    } else {
+      code = AppHooks::RunAutoplay(opts, *opts.autoplay);
+    }
+  } else if (!opts.script.empty()) {
+    if (opts.frames) engine.Run(*opts.frames);
+    code = eng::ScriptDriver::Get().RunFile(opts.script);
+  } else if (opts.frames) {
+    engine.Run(*opts.frames);
+  } else if (opts.headless) {
+    engine.Run(1);
+  } else {
+    engine.Run();
+  }
+
+  if (!opts.screenshot.empty() && !engine.SaveScreenshot(opts.screenshot) && code == 0) code = 1;
+  engine.NotifyQuit();
+  engine.Shutdown();
+  return code;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A pressable UI control: click listeners, an interactable flag, and a darker tint while held or disabled.
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/PointerHandler.h"
+
+namespace eng {
+
+class Graphic;
+
+class Button : public Component, public PointerHandler {
+ public:
+  int AddClickListener(std::function<void()> fn);
+  void RemoveClickListener(int id);
+  void RemoveAllListeners();
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool v) { interactable_ = v; }
+  // Interactable here and in every canvas group above, enabled, and active in the hierarchy.
+  bool IsClickable() const;
+  // Runs the click listeners as a real click would (script presses); false when not clickable.
+  bool Click();
+  // The graphic tinted by state (defaults to a Graphic on the same node).
+  void SetTargetGraphic(Graphic* g) { target_ = g; }
+  bool IsPressed() const { return pressed_; }
+
+  void Awake() override;
+  void Update(float dt) override;
+  void OnDisable() override;
+
+  bool WantsPress() const override { return true; }
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
+  void OnPointerClick(const PointerEvent&) override;
+  void OnPointerCancel() override;
+
+ private:
+  void ApplyTint();
+  std::vector<std::pair<int, std::function<void()>>> listeners_;
+  int nextId_ = 1;
+  bool interactable_ = true;
+  bool pressed_ = false;
+  Graphic* target_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/Canvas.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
+  if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+  // Blending in log space keeps a half-way match fair between widening and heightening screens.
+  float lw = std::log2(screen.x / reference.x);
+  float lh = std::log2(screen.y / reference.y);
+  return std::exp2(lw + (lh - lw) * match);
+}
+
+float Canvas::ScaleFactor() const {
+  Engine& e = Engine::Get();
+  return ScaleFor({static_cast<float>(e.ScreenWidth()), static_cast<float>(e.ScreenHeight())}, reference_, match_);
+}
+
+Vec2 Canvas::Size() const {
+  Engine& e = Engine::Get();
+  float s = ScaleFactor();
+  return {static_cast<float>(e.ScreenWidth()) / s, static_cast<float>(e.ScreenHeight()) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 p) const {
+  Engine& e = Engine::Get();
+  float s = ScaleFactor();
+  return {e.ScreenWidth() * 0.5f + p.x * s, e.ScreenHeight() * 0.5f - p.y * s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 sp) const {
+  Engine& e = Engine::Get();
+  float s = ScaleFactor();
+  return {(sp.x - e.ScreenWidth() * 0.5f) / s, (e.ScreenHeight() * 0.5f - sp.y) / s};
+}
+
+void Canvas::Awake() {
+  GetNode()->AddRect();
+  Refresh();
+}
+
+void Canvas::Refresh() {
+  Node* n = GetNode();
+  RectTransform* r = n->AddRect();
+  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  r->SetPivot({0.5f, 0.5f});
+  r->SetAnchoredPosition({});
+  r->SetSizeDelta(Size());
+  n->SetLocalRotation(0.f);
+  n->SetLocalScale({1.f, 1.f, 1.f});
+}
+
+Canvas* Canvas::Of(const Node* n) { return n ? n->GetComponentInParent<Canvas>() : nullptr; }
+
+}  // namespace eng

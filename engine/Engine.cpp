@@ -1,0 +1,569 @@
+#include "engine/Engine.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Log.h"
+#include "engine/PointerHandler.h"
+#include "engine/ScrollArea.h"
+#include "engine/backend/Backend.h"
+#include "engine/render/Renderer.h"
+#include "engine/routine/RoutineMgr.h"
+#include "engine/store/PrefStore.h"
+#include "engine/tween/TweenMgr.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Engine>& Instance() {
+  static std::unique_ptr<Engine> e;
+  return e;
+}
+
+struct Live {
+  Component* c;
+  std::weak_ptr<const void> token;
+  bool Ok() const { return !token.expired() && c->IsActiveAndEnabled(); }
+};
+
+void CollectComponents(Node& n, std::vector<Live>& out) {
+  if (!n.ActiveSelf()) return;
+  for (auto& c : n.Components())
+    if (c->Enabled()) out.push_back({c.get(), c->LifeToken()});
+  for (auto& ch : n.Children()) CollectComponents(*ch, out);
+}
+
+PointerHandler* HandlerFor(Node* n, bool drag, Component** owner) {
+  for (; n; n = n->Parent()) {
+    for (auto& c : n->Components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (h && c->IsActiveAndEnabled() && (drag ? h->WantsDrag() : h->WantsPress())) {
+        *owner = c.get();
+        return h;
+      }
+    }
+  }
+  *owner = nullptr;
+  return nullptr;
+}
+
+// Canvases in drawing order: ascending sort order, ties in tree order.
+void CollectCanvases(Node& n, std::vector<Canvas*>& out) {
+  if (!n.ActiveSelf()) return;
+  if (auto* c = n.GetComponent<Canvas>(); c && c->Enabled()) {
+    out.push_back(c);
+    return;  // a nested canvas draws as part of its parent's tree
+  }
+  for (auto& ch : n.Children()) CollectCanvases(*ch, out);
+}
+std::vector<Canvas*> SortedCanvases(Node& root) {
+  std::vector<Canvas*> cs;
+  CollectCanvases(root, cs);
+  std::stable_sort(cs.begin(), cs.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+  return cs;
+}
+
+// Top-most press-catching node of one canvas tree under a canvas point (later in draw order wins).
+void RaycastNode(Node& n, Vec2 canvasPt, Node*& hit) {
+  if (!n.ActiveSelf()) return;
+  bool catches = false;
+  for (auto& c : n.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget()) {
+      if (g->HitTest(n.InverseTransformPoint(canvasPt))) catches = true;
+    }
+  }
+  if (catches && CanvasGroup::BlocksInputAt(&n)) hit = &n;
+  if (n.GetComponent<ScrollArea>() && n.Rect()) {
+    // Children of a scroll area are clipped to it: nothing outside its rectangle can be hit.
+    if (!n.Rect()->LocalRect().Contains(n.InverseTransformPoint(canvasPt))) return;
+  }
+  for (auto& ch : n.Children()) RaycastNode(*ch, canvasPt, hit);
+}
+}  // namespace
+
+struct Engine::PointerState {
+  int id = 0;
+  Vec2 start{};
+  Vec2 last{};
+  Component* press = nullptr;
+  std::weak_ptr<const void> pressToken;
+  Component* drag = nullptr;
+  std::weak_ptr<const void> dragToken;
+  bool dragging = false;
+};
+
+Engine& Engine::Get() {
+  if (!Instance()) Instance() = std::make_unique<Engine>();
+  return *Instance();
+}
+
+void Engine::ResetForTests() {
+  if (Instance()) Instance()->Shutdown();
+  Instance().reset();
+  Input::Reset();
+  Instance() = std::make_unique<Engine>();
+}
+
+Engine::Engine() : root_(Node::Create("Scene")) {
+  Node* camNode = root_->CreateChild("Main Camera");
+  camNode->SetLocalPosition({0.f, 0.f, -10.f});
+  camera_ = camNode->AddComponent<Camera>();
+}
+
+Engine::~Engine() { Shutdown(); }
+
+bool Engine::Init(const EngineOptions& options) {
+  options_ = options;
+  width_ = std::max(1, options.width);
+  height_ = std::max(1, options.height);
+  backend_.reset();
+  if (options.headless) {
+    backend_ = Backend::CreateHeadless(options);
+  } else {
+    std::string error;
+    backend_ = Backend::CreateSdl(options, error);
+    if (!backend_) {
+      Log::Error("cannot open the window: " + error);
+      return false;
+    }
+  }
+  if (Renderer* r = backend_->GetRenderer()) {
+    width_ = std::max(1, r->Width());
+    height_ = std::max(1, r->Height());
+  }
+  if (!options.fixedStep && backend_) {
+    Backend* b = backend_.get();
+    clock_.SetRealTimeSource([b] { return b->Now(); });
+  }
+  lastFrameReal_ = -1.0;
+  return true;
+}
+
+void Engine::Shutdown() {
+  if (root_) {
+    // Children go first while the engine still answers Get() for their OnDestroy.
+    while (root_->ChildCount() > 0) root_->Child(root_->ChildCount() - 1)->Detach();
+    Node::FlushDestroyed();
+    camera_ = nullptr;
+  }
+  backend_.reset();
+  pointers_.clear();
+}
+
+int Engine::AddFrameHook(std::function<void(float)> hook) {
+  frameHooks_.push_back({nextId_, std::move(hook)});
+  return nextId_++;
+}
+void Engine::RemoveFrameHook(int id) {
+  std::erase_if(frameHooks_, [id](const auto& s) { return s.id == id; });
+}
+int Engine::AddPauseListener(std::function<void(bool)> fn) {
+  pauseListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+void Engine::RemovePauseListener(int id) {
+  std::erase_if(pauseListeners_, [id](const auto& s) { return s.id == id; });
+}
+int Engine::AddQuitListener(std::function<void()> fn) {
+  quitListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+void Engine::RemoveQuitListener(int id) {
+  std::erase_if(quitListeners_, [id](const auto& s) { return s.id == id; });
+}
+int Engine::AddResizeListener(std::function<void(int, int)> fn) {
+  resizeListeners_.push_back({nextId_, std::move(fn)});
+  return nextId_++;
+}
+void Engine::RemoveResizeListener(int id) {
+  std::erase_if(resizeListeners_, [id](const auto& s) { return s.id == id; });
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  auto copy = pauseListeners_;
+  for (auto& s : copy) s.fn(paused);
+  if (paused) PrefStore::Get().Save();
+}
+
+void Engine::NotifyQuit() {
+  if (quitNotified_) return;
+  quitNotified_ = true;
+  auto copy = quitListeners_;
+  for (auto& s : copy) s.fn();
+  PrefStore::Get().Save();
+}
+
+void Engine::SetScreenSize(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  if (backend_) backend_->Resize(width, height);
+  NotifyResize();
+}
+
+void Engine::NotifyResize() {
+  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
+  auto copy = resizeListeners_;
+  for (auto& s : copy) s.fn(width_, height_);
+}
+
+// ---------------- frame ----------------
+
+void Engine::Step() {
+  float dt = options_.fixedDelta;
+  if (!options_.fixedStep && backend_) {
+    double now = backend_->Now();
+    dt = lastFrameReal_ < 0 ? 1.f / static_cast<float>(targetFps_) : static_cast<float>(now - lastFrameReal_);
+    lastFrameReal_ = now;
+    dt = std::clamp(dt, 0.f, 0.1f);  // a long stall (dragging the window) must not jump the game
+  }
+  RunFrame(dt);
+}
+
+int Engine::Run(int maxFrames) {
+  int frames = 0;
+  double frameStart = backend_ ? backend_->Now() : 0.0;
+  while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+    Step();
+    ++frames;
+    if (backend_ && !backend_->IsHeadless()) {
+      // Keep to the target rate even when vsync is not available.
+      double budget = 1.0 / targetFps_;
+      double now = backend_->Now();
+      double spent = now - frameStart;
+      if (spent < budget) backend_->Delay(budget - spent);
+      frameStart = backend_->Now();
+    }
+  }
+  return frames;
+}
+
+void Engine::RunFrame(float dt) {
+  clock_.Advance(dt);
+  float sdt = clock_.DeltaTime();
+  Input::BeginFrame();
+  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
+  LayoutGroup::RebuildAll(*root_);
+  ProcessInput();
+
+  physicsAccum_ += sdt;
+  for (int steps = 0; physicsAccum_ >= physicsStep_; ++steps) {
+    if (steps >= 5) {  // never spiral: drop what a slow frame could not catch up
+      physicsAccum_ = 0.f;
+      break;
+    }
+    physicsAccum_ -= physicsStep_;
+    std::vector<Live> list;
+    CollectComponents(*root_, list);
+    for (auto& l : list)
+      if (l.Ok()) l.c->FixedUpdate(physicsStep_);
+  }
+
+  {
+    std::vector<Live> list;
+    CollectComponents(*root_, list);
+    for (auto& l : list) {
+      if (!l.Ok()) continue;
+      if (!l.c->started_) {
+        l.c->started_ = true;
+        l.c->Start();
+        if (!l.Ok()) continue;
+      }
+      l.c->Update(sdt);
+    }
+  }
+  TweenMgr::Get().Step(sdt);
+  RoutineMgr::Get().Step(sdt);
+  {
+    auto copy = frameHooks_;
+    for (auto& h : copy) {
+      bool still = std::any_of(frameHooks_.begin(), frameHooks_.end(), [&](const auto& s) { return s.id == h.id; });
+      if (still) h.fn(sdt);
+    }
+  }
+  {
+    std::vector<Live> list;
+    CollectComponents(*root_, list);
+    for (auto& l : list)
+      if (l.Ok() && l.c->started_) l.c->LateUpdate(sdt);
+  }
+  Node::FlushDestroyed();
+  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
+  LayoutGroup::RebuildAll(*root_);
+
+  if (backend_) {
+    if (Renderer* r = backend_->GetRenderer()) {
+      DrawScene(*r);
+      backend_->Present();
+    }
+  }
+}
+
+// ---------------- input ----------------
+
+void Engine::ProcessInput() {
+  std::vector<InputEvent> events;
+  if (backend_) backend_->Poll(events);
+  auto queued = Input::TakeQueued();
+  events.insert(events.end(), queued.begin(), queued.end());
+  for (auto& e : events) {
+    switch (e.type) {
+      case InputEventType::Quit:
+        RequestQuit();
+        break;
+      case InputEventType::Pause:
+        SetPaused(true);
+        break;
+      case InputEventType::Resume:
+        SetPaused(false);
+        break;
+      case InputEventType::Resize:
+        if (e.width != width_ || e.height != height_) {
+          width_ = std::max(1, e.width);
+          height_ = std::max(1, e.height);
+          NotifyResize();
+        }
+        break;
+      default:
+        Input::Apply(e);
+        DispatchPointer(e);
+        break;
+    }
+  }
+}
+
+namespace {
+Node* RaycastCanvases(Node& root, Vec2 screen, bool front) {
+  auto canvases = SortedCanvases(root);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (((*it)->SortOrder() >= 0) != front) continue;
+    Node* hit = nullptr;
+    Vec2 p = (*it)->ScreenToCanvas(screen);
+    RaycastNode(*(*it)->GetNode(), p, hit);
+    if (hit) return hit;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Node* Engine::RaycastUI(Vec2 screen) {
+  if (Node* n = RaycastCanvases(*root_, screen, true)) return n;
+  return RaycastCanvases(*root_, screen, false);
+}
+
+void Engine::DispatchPointer(const InputEvent& e) {
+  auto find = [&](int id) -> PointerState* {
+    for (auto& p : pointers_)
+      if (p->id == id) return p.get();
+    return nullptr;
+  };
+  auto canvasPt = [&](Node* n, Vec2 screen) {
+    Canvas* c = Canvas::Of(n);
+    return c ? c->ScreenToCanvas(screen) : screen;
+  };
+  switch (e.type) {
+    case InputEventType::PointerDown: {
+      if (find(e.pointer)) return;
+      // UI over the world first, then the world's hit boxes, then background canvases.
+      Node* hit = RaycastCanvases(*root_, e.position, true);
+      if (!hit && camera_) {
+        Vec3 w = camera_->ScreenToWorld(e.position);
+        if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) {
+          box->Press();
+          return;
+        }
+      }
+      if (!hit) hit = RaycastCanvases(*root_, e.position, false);
+      if (!hit) return;
+      auto st = std::make_unique<PointerState>();
+      st->id = e.pointer;
+      st->start = st->last = e.position;
+      Component* owner = nullptr;
+      if (auto* h = HandlerFor(hit, false, &owner)) {
+        st->press = owner;
+        st->pressToken = owner->LifeToken();
+        PointerEvent pe{e.pointer, e.position, canvasPt(owner->GetNode(), e.position), {}};
+        h->OnPointerDown(pe);
+      }
+      if (HandlerFor(hit, true, &owner)) {
+        st->drag = owner;
+        st->dragToken = owner->LifeToken();
+      }
+      pointers_.push_back(std::move(st));
+      return;
+    }
+    case InputEventType::PointerMove: {
+      PointerState* st = find(e.pointer);
+      if (!st || !st->drag || st->dragToken.expired()) return;
+      auto* h = dynamic_cast<PointerHandler*>(st->drag);
+      Vec2 c0 = canvasPt(st->drag->GetNode(), st->last);
+      Vec2 c1 = canvasPt(st->drag->GetNode(), e.position);
+      if (!st->dragging) {
+        float threshold = std::max(6.f, 0.012f * static_cast<float>(height_));
+        if ((e.position - st->start).Length() < threshold) return;
+        st->dragging = true;
+        if (st->press && !st->pressToken.expired())
+          if (auto* ph = dynamic_cast<PointerHandler*>(st->press)) ph->OnPointerCancel();
+        st->press = nullptr;
+        h->OnBeginDrag({e.pointer, e.position, c1, {}});
+        c0 = canvasPt(st->drag->GetNode(), st->start);
+      }
+      st->last = e.position;
+      h->OnDrag({e.pointer, e.position, c1, c1 - c0});
+      return;
+    }
+    case InputEventType::PointerUp: {
+      PointerState* st = find(e.pointer);
+      if (!st) return;
+      if (st->dragging && st->drag && !st->dragToken.expired()) {
+        dynamic_cast<PointerHandler*>(st->drag)->OnEndDrag({e.pointer, e.position, canvasPt(st->drag->GetNode(), e.position), {}});
+      } else if (st->press && !st->pressToken.expired()) {
+        auto* h = dynamic_cast<PointerHandler*>(st->press);
+        PointerEvent pe{e.pointer, e.position, canvasPt(st->press->GetNode(), e.position), {}};
+        h->OnPointerUp(pe);
+        // A click needs the release over the same control.
+        Node* hit = RaycastUI(e.position);
+        Component* owner = nullptr;
+        if (hit && HandlerFor(hit, false, &owner) == h && !st->pressToken.expired()) h->OnPointerClick(pe);
+      }
+      std::erase_if(pointers_, [&](const auto& p) { return p->id == e.pointer; });
+      return;
+    }
+    case InputEventType::Wheel: {
+      Node* hit = RaycastUI(e.position);
+      Component* owner = nullptr;
+      if (auto* h = HandlerFor(hit, true, &owner)) h->OnScroll(e.wheel);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// ---------------- drawing ----------------
+
+namespace {
+struct WorldItem {
+  Graphic* g;
+  int layer, order;
+  float z;
+  size_t index;
+};
+void CollectWorld(Node& n, std::vector<WorldItem>& out) {
+  if (!n.ActiveSelf()) return;
+  if (n.GetComponent<Canvas>()) return;
+  float z = -1.f;
+  bool zKnown = false;
+  for (auto& c : n.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->Enabled()) continue;
+    if (!zKnown) {
+      z = n.Position().z;
+      zKnown = true;
+    }
+    out.push_back({g, g->SortingLayer(), g->SortingOrder(), z, out.size()});
+  }
+  for (auto& ch : n.Children()) CollectWorld(*ch, out);
+}
+
+void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SDL_Rect clip, bool clipped) {
+  if (!n.ActiveSelf()) return;
+  if (auto* g = n.GetComponent<CanvasGroup>(); g && g->Enabled()) alpha *= g->Alpha();
+  if (alpha <= 0.f) return;
+  Affine2 m = canvasToScreen * n.WorldMatrix();
+  for (auto& c : n.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->Enabled()) g->Draw(DrawContext(r, m, alpha));
+  }
+  if (n.GetComponent<ScrollArea>() && n.Rect()) {
+    RectF lr = n.Rect()->LocalRect();
+    Vec2 p0 = m.Apply({lr.x, lr.y + lr.h}), p1 = m.Apply({lr.x + lr.w, lr.y});
+    SDL_Rect mine{static_cast<int>(std::floor(std::min(p0.x, p1.x))), static_cast<int>(std::floor(std::min(p0.y, p1.y))),
+                  static_cast<int>(std::ceil(std::fabs(p1.x - p0.x))), static_cast<int>(std::ceil(std::fabs(p1.y - p0.y)))};
+    SDL_Rect inter = mine;
+    if (clipped && !SDL_IntersectRect(&clip, &mine, &inter)) return;
+    r.SetClip(inter.x, inter.y, inter.w, inter.h);
+    for (auto& ch : n.Children()) DrawUi(*ch, r, canvasToScreen, alpha, inter, true);
+    if (clipped) r.SetClip(clip.x, clip.y, clip.w, clip.h);
+    else r.SetClip(0, 0, 0, 0);
+    return;
+  }
+  for (auto& ch : n.Children()) DrawUi(*ch, r, canvasToScreen, alpha, clip, clipped);
+}
+}  // namespace
+
+void Engine::DrawScene(Renderer& r) {
+  r.Clear(camera_ ? camera_->BackgroundColor() : Color::Black());
+  auto canvases = SortedCanvases(*root_);
+  auto drawCanvas = [&](Canvas* c) {
+    float s = c->ScaleFactor();
+    Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
+    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
+  };
+  for (Canvas* c : canvases)
+    if (c->SortOrder() < 0) drawCanvas(c);
+  if (camera_) {
+    std::vector<WorldItem> items;
+    CollectWorld(*root_, items);
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;  // farther first
+      return a.index < b.index;
+    });
+    float ppu = camera_->PixelsPerUnit();
+    Vec3 cp = camera_->GetNode()->Position();
+    Affine2 w2s{ppu, 0.f, 0.f, -ppu, r.Width() * 0.5f - cp.x * ppu, r.Height() * 0.5f + cp.y * ppu};
+    for (auto& it : items) {
+      Node* n = it.g->GetNode();
+      it.g->Draw(DrawContext(r, w2s * n->WorldMatrix(), CanvasGroup::AlphaAt(n)));
+    }
+  }
+  for (Canvas* c : canvases)
+    if (c->SortOrder() >= 0) drawCanvas(c);
+  r.EndFrame();
+}
+
+bool Engine::SaveScreenshot(const std::string& pngPath) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error(std::string("screenshot: cannot make a surface: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
+  if (!sw) {
+    Log::Error(std::string("screenshot: no software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  bool ok;
+  {
+    Renderer r(sw);
+    for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
+    LayoutGroup::RebuildAll(*root_);
+    DrawScene(r);
+    SDL_RenderPresent(sw);
+    ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    if (!ok) Log::Error("screenshot: cannot write " + pngPath + ": " + SDL_GetError());
+  }
+  SDL_DestroyRenderer(sw);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace eng

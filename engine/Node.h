@@ -1,0 +1,205 @@
+#pragma once
+// Scene nodes: a tree of named objects with a transform, an active flag and components.
+// A parent owns its children; components are owned by their node. Destruction through Destroy() is
+// deferred to the end of the frame so that code running in this frame never sees a dangling node.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+
+class Node;
+class RectTransform;
+
+// 2D affine map (column vectors): p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine2 {
+  float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
+  Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+  Affine2 operator*(const Affine2& o) const;
+  Affine2 Inverse() const;
+  static Affine2 Trs(Vec2 t, float degrees, Vec2 s);
+};
+
+// Behaviour attached to a node. The engine calls the life-cycle methods:
+// Awake once when added, OnEnable/OnDisable as the node becomes active/inactive in the hierarchy
+// (and as the component is enabled/disabled), Start before its first Update, Update/LateUpdate once
+// per frame, FixedUpdate per physics step, OnDestroy when its node goes away.
+class Component {
+ public:
+  Component();
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void LateUpdate(float /*dt*/) {}
+  virtual void FixedUpdate(float /*dt*/) {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  Node* GetNode() const { return node_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its node active in the hierarchy: the state in which it receives updates.
+  bool IsActiveAndEnabled() const;
+  // Expires when the component is destroyed; routines and tweens bound to it skip safely.
+  std::weak_ptr<const void> LifeToken() const { return life_; }
+
+  template <class T> T* GetComponent() const;
+
+ private:
+  friend class Node;
+  friend class Engine;
+  void SyncEnabledState();  // calls OnEnable/OnDisable when the effective state changed
+
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  std::shared_ptr<char> life_;
+};
+
+class Node {
+ public:
+  explicit Node(std::string name = "Node");
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // A free-standing node; CreateUI gives it a RectTransform.
+  static std::unique_ptr<Node> Create(std::string name);
+  static std::unique_ptr<Node> CreateUI(std::string name);
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // ---- hierarchy ----
+  Node* Parent() const { return parent_; }
+  Node* CreateChild(std::string name);    // plain (world) child
+  Node* CreateUIChild(std::string name);  // child with a RectTransform
+  Node* AddChild(std::unique_ptr<Node> child);  // appended as last sibling; returns the raw pointer
+  Node* InsertChild(size_t index, std::unique_ptr<Node> child);
+  // Removes this node from its parent and hands it to the caller (null if it had no parent).
+  std::unique_ptr<Node> Detach();
+  // Moves this node under newParent as its last child. Only a node that has a parent can move
+  // (otherwise its owner is unknown): returns false then, or when newParent is this node or below it.
+  // keepWorld keeps the world position, rotation and scale.
+  bool SetParent(Node* newParent, bool keepWorld = false);
+  size_t ChildCount() const { return children_.size(); }
+  Node* Child(size_t index) const;
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped; negative counts from the end like -1 = last
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Slash-separated path of child names below this node ("a/b/c"); "" is this node; null if missing.
+  Node* Find(std::string_view path) const;
+  // First node of that name in the subtree (depth first, this node included).
+  Node* FindDescendant(std::string_view name) const;
+  bool IsAncestorOf(const Node* other) const;
+  Node* Root();
+  // Names from the root down, slash-separated (for logs and the script dump).
+  std::string Path() const;
+
+  // ---- activity ----
+  void SetActive(bool active);
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+
+  // ---- transform (rotation in degrees about z, counter-clockwise, unbounded) ----
+  // For a node with a RectTransform the local position is its pivot relative to the parent's pivot;
+  // setting it moves the anchored position.
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 p);
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+  float LocalRotation() const { return rotation_; }
+  void SetLocalRotation(float degrees) { rotation_ = degrees; }
+  float Rotation() const;
+  Vec3 LocalScale() const { return scale_; }
+  void SetLocalScale(Vec3 s) { scale_ = s; }
+  Vec3 LossyScale() const;
+  Affine2 LocalMatrix() const;
+  Affine2 WorldMatrix() const;
+  Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+
+  // ---- UI rectangle ----
+  RectTransform* Rect() { return rect_.get(); }
+  const RectTransform* Rect() const { return rect_.get(); }
+  RectTransform* AddRect();  // makes this a UI node (no-op if it is one)
+
+  // ---- components ----
+  template <class T, class... A> T* AddComponent(A&&... args) {
+    auto owned = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  template <class T> T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T> T* GetOrAddComponent() {
+    if (T* t = GetComponent<T>()) return t;
+    return AddComponent<T>();
+  }
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+      if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  template <class T> T* GetComponentInParent() const {
+    for (const Node* n = this; n; n = n->parent_)
+      if (T* t = n->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // ---- lifetime ----
+  // Expires when the node is deleted.
+  std::weak_ptr<const void> LifeToken() const { return life_; }
+  // Deactivates now and deletes the node (and its subtree) at the end of the frame.
+  void Destroy();
+  bool IsDestroying() const { return destroying_; }
+  // Deletes every node whose Destroy() was called (the engine calls this once per frame).
+  static void FlushDestroyed();
+
+ private:
+  void Attach(std::unique_ptr<Component> c);
+  void AdoptChild(Node* child);  // sets parent_ and delivers activity changes
+  void SyncActivity();           // re-evaluates OnEnable/OnDisable in the subtree
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<RectTransform> rect_;
+  Vec3 position_{};  // non-UI local position; for UI nodes only z is used
+  float rotation_ = 0.f;
+  Vec3 scale_{1.f, 1.f, 1.f};
+  bool active_ = true;
+  bool destroying_ = false;
+  std::shared_ptr<char> life_;
+};
+
+template <class T> T* Component::GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
+
+}  // namespace eng

@@ -1,0 +1,46 @@
+#include "engine/RectTransform.h"
+
+#include "engine/Node.h"
+
+namespace eng {
+
+Vec2 RectTransform::ParentSize() const {
+  Node* p = node_->Parent();
+  if (!p || !p->Rect()) return {};
+  return p->Rect()->Size();
+}
+
+Vec2 RectTransform::Size() const {
+  Vec2 ps = ParentSize();
+  return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+void RectTransform::SetSize(Vec2 size) {
+  Vec2 ps = ParentSize();
+  sizeDelta_ = {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+}
+
+void RectTransform::SetStretch(Vec2 offsetMin, Vec2 offsetMax) {
+  anchorMin_ = {0.f, 0.f};
+  anchorMax_ = {1.f, 1.f};
+  // offsetMin is the inset of the lower-left corner, offsetMax of the upper-right one (inwards positive).
+  sizeDelta_ = {-(offsetMin.x + offsetMax.x), -(offsetMin.y + offsetMax.y)};
+  // With the pivot p, the pivot sits at offsetMin + p * size from the lower-left anchor corner.
+  anchored_ = {offsetMin.x * (1.f - pivot_.x) - offsetMax.x * pivot_.x,
+               offsetMin.y * (1.f - pivot_.y) - offsetMax.y * pivot_.y};
+}
+
+RectF RectTransform::LocalRect() const {
+  Vec2 s = Size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+  Node* p = node_->Parent();
+  if (!p || !p->Rect()) return {};
+  RectF pr = p->Rect()->LocalRect();
+  Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  return {pr.x + pr.w * a.x, pr.y + pr.h * a.y};
+}
+
+}  // namespace eng

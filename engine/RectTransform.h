@@ -1,0 +1,58 @@
+#pragma once
+// The rectangle of a UI node, laid out against its parent's rectangle: anchors (fractions of the
+// parent's size), pivot (fraction of its own size), anchored position (pivot relative to the anchor
+// reference point) and size delta (size beyond the anchors' span). Units are canvas units.
+#include "engine/Math.h"
+
+namespace eng {
+
+class Node;
+
+struct RectF {
+  float x = 0.f, y = 0.f, w = 0.f, h = 0.f;  // x, y: lower-left corner (y up)
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+class RectTransform {
+ public:
+  explicit RectTransform(Node* node) : node_(node) {}
+
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
+  void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
+  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 p) { pivot_ = p; }
+  Vec2 AnchoredPosition() const { return anchored_; }
+  void SetAnchoredPosition(Vec2 p) { anchored_ = p; }
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+
+  // Resolved size; SetSize keeps the anchors and adjusts the size delta.
+  Vec2 Size() const;
+  void SetSize(Vec2 size);
+  // Fill the parent with the given insets (left/bottom, right/top).
+  void SetStretch(Vec2 offsetMin = {}, Vec2 offsetMax = {});
+  // Anchor both anchors and the pivot at one point of the parent (e.g. {0.5,1} = top centre).
+  void SetAnchorPoint(Vec2 p) { anchorMin_ = anchorMax_ = pivot_ = p; }
+
+  // The rectangle in the node's local space (relative to the pivot).
+  RectF LocalRect() const;
+  // Size of the parent rectangle (0 when the parent is not a UI node).
+  Vec2 ParentSize() const;
+  // The anchor reference point in the parent's local space: local position = it + anchored position.
+  Vec2 AnchorReference() const;
+  Node* GetNode() const { return node_; }
+
+ private:
+  Node* node_;
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchored_{};
+  Vec2 sizeDelta_{100.f, 100.f};
+};
+
+}  // namespace eng

@@ -1,0 +1,168 @@
+#include "engine/Resources.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+
+namespace {
+struct State {
+  std::string root;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+std::string DefaultRoot() {
+  if (const char* env = std::getenv("VIALYN_RESOURCES"); env && *env) return env;
+#ifdef VIALYN_DATA_DIR
+  if (fs::is_directory(VIALYN_DATA_DIR)) return VIALYN_DATA_DIR;
+#endif
+  // An installed copy: data/ next to the binary's folder.
+  if (char* base = SDL_GetBasePath()) {
+    std::string b = base;
+    SDL_free(base);
+    for (const char* rel : {"../data", "data", "../share/vialyn/data"})
+      if (fs::is_directory(b + rel)) return b + rel;
+  }
+  return "data";
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// Entries of dir named like name: the exact name first, then those differing only in case.
+std::vector<fs::path> Entries(const fs::path& dir, const std::string& name) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (fs::exists(dir / name, ec)) out.push_back(dir / name);
+  if (!fs::is_directory(dir, ec)) return out;
+  std::string want = Lower(name);
+  std::vector<fs::path> others;
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    std::string fn = e.path().filename().string();
+    if (fn != name && Lower(fn) == want) others.push_back(e.path());
+  }
+  std::sort(others.begin(), others.end());
+  out.insert(out.end(), others.begin(), others.end());
+  return out;
+}
+
+std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i);
+
+const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg"};
+}  // namespace
+
+void Resources::SetRoot(std::string dir) {
+  S().root = std::move(dir);
+  S().textures.clear();
+}
+
+const std::string& Resources::Root() {
+  if (S().root.empty()) S().root = DefaultRoot();
+  return S().root;
+}
+
+std::optional<std::string> Resources::Resolve(std::string_view path) {
+  // Split into parts; anything that could climb out of the root names no resource.
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char ch : path) {
+    if (ch == '/' || ch == '\\') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  if (parts.empty()) return std::nullopt;
+  for (auto& p : parts)
+    if (p == ".." || p == "." || p.find('\0') != std::string::npos) return std::nullopt;
+  if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return std::nullopt;
+
+  return Search(Root(), parts, 0);
+}
+
+namespace {
+std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i) {
+  std::error_code ec;
+  if (i + 1 == parts.size()) {
+    for (const char* suf : kSuffixes)
+      for (auto& f : Entries(dir, parts[i] + suf))
+        if (fs::is_regular_file(f, ec)) return f.string();
+    return std::nullopt;
+  }
+  // Folders that differ only in case are all tried, so "Config/Gem" finds config/ or Config/.
+  for (auto& d : Entries(dir, parts[i]))
+    if (fs::is_directory(d, ec))
+      if (auto hit = Search(d, parts, i + 1)) return hit;
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  auto file = Resolve(path);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  // A byte-order mark would make the first key or cell unreadable.
+  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+      static_cast<unsigned char>(text[2]) == 0xBF)
+    text.erase(0, 3);
+  return text;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  auto text = LoadText(path);
+  if (!text) {
+    Log::Error("resource not found: " + std::string(path));
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const std::exception& e) {
+    Log::Error("resource " + std::string(path) + " is not valid JSON: " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+  std::string key(path);
+  auto it = S().textures.find(key);
+  if (it != S().textures.end()) return it->second;
+  auto file = Resolve(path);
+  std::shared_ptr<Texture> tex;
+  if (file) tex = Texture::FromFile(*file);
+  if (!tex) Log::Error("picture not found or unreadable: " + key);
+  S().textures[key] = tex;  // a miss is cached too, so a missing picture is reported once
+  return tex;
+}
+
+void Resources::ClearCache() { S().textures.clear(); }
+
+void Resources::ResetForTests() {
+  S().root.clear();
+  S().textures.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Texture.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+int HAlign(TextAlign a) { return static_cast<int>(a) % 3; }
+int VAlign(TextAlign a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+}  // namespace
+
+Vec2 Text::PreferredSize(float maxWidth) const {
+  TextRequest req;
+  req.text = text_;
+  req.family = family_;
+  req.bold = bold_;
+  req.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+  req.wrapWidth = maxWidth > 0.f ? static_cast<int>(maxWidth) : 0;
+  req.outline = static_cast<int>(std::lround(outline_));
+  int w = 0, h = 0;
+  Renderer::MeasureText(req, w, h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Text::Draw(const DrawContext& ctx) {
+  if (text_.empty()) return;
+  Color c = DrawColor();
+  if (c.a <= 0.f) return;
+  float scale = ctx.PixelScale();
+  if (scale <= 0.f) return;
+  RectF r = Bounds();
+  TextRequest req;
+  req.text = text_;
+  req.family = family_;
+  req.bold = bold_;
+  req.align = HAlign(align_);
+  req.wrapWidth = wrap_ ? std::max(1, static_cast<int>(r.w * scale)) : 0;
+  req.outline = outline_ > 0.f ? std::max(1, static_cast<int>(std::lround(outline_ * scale))) : 0;
+  float size = fontSize_;
+  req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+  if (autoShrink_) {
+    // Step the size down until the text fits its rectangle.
+    int w = 0, h = 0;
+    while (size > minSize_ && Renderer::MeasureText(req, w, h) &&
+           (static_cast<float>(w) > r.w * scale + 0.5f || static_cast<float>(h) > r.h * scale + 0.5f)) {
+      size = std::max(minSize_, size * 0.92f);
+      req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    }
+  }
+  Texture* tex = ctx.GetRenderer().TextTexture(req);
+  if (!tex) return;
+  float tw = static_cast<float>(tex->Width()) / scale, th = static_cast<float>(tex->Height()) / scale;
+  int ha = HAlign(align_), va = VAlign(align_);
+  float x = ha == 0 ? r.x : ha == 1 ? r.x + (r.w - tw) * 0.5f : r.x + r.w - tw;
+  float y = va == 0 ? r.y + r.h - th : va == 1 ? r.y + (r.h - th) * 0.5f : r.y;
+  // Snap to whole pixels when unrotated and unscaled in x: crisp glyphs.
+  const Affine2& m = ctx.ToScreen();
+  if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) {
+    Vec2 s = m.Apply({x, y + th});
+    Vec2 snapped{std::round(s.x), std::round(s.y)};
+    x += (snapped.x - s.x) / m.a;
+    y += (snapped.y - s.y) / m.d;
+  }
+  // The picture is white glyphs (over a black outline, which the tint leaves black).
+  ctx.DrawTexture(*tex, {x, y, tw, th}, c);
+}
+
+}  // namespace eng

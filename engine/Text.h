@@ -1,0 +1,58 @@
+#pragma once
+// A UI text: UTF-8, shaped by SDL2_ttf with a font found through fontconfig (one per script),
+// right-to-left runs ordered with fribidi, aligned inside its node's rectangle, optionally wrapped.
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace eng {
+
+enum class TextAlign {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+  explicit Text(std::string text, float fontSize = 48.f) : text_(std::move(text)), fontSize_(fontSize) {}
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  // Size in canvas units (the pixel size follows the canvas scale).
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float s) { fontSize_ = s; }
+  TextAlign Alignment() const { return align_; }
+  void SetAlignment(TextAlign a) { align_ = a; }
+  // Wrap at the rectangle's width; otherwise one line per '\n'.
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool w) { wrap_ = w; }
+  bool Bold() const { return bold_; }
+  void SetBold(bool b) { bold_ = b; }
+  // Shrink the font (down to minSize) until the text fits its rectangle.
+  void SetAutoShrink(bool on, float minSize = 12.f) { autoShrink_ = on; minSize_ = minSize; }
+  // A dark outline of the given thickness (canvas units) around the glyphs; 0 switches it off.
+  void SetOutline(float width) { outline_ = width; }
+  // Font family asked of fontconfig for Latin text (default "DejaVu Sans").
+  void SetFontFamily(std::string family) { family_ = std::move(family); }
+  const std::string& FontFamily() const { return family_; }
+
+  // Size the text needs at its font size (canvas units); wrapped at maxWidth when > 0.
+  Vec2 PreferredSize(float maxWidth = 0.f) const;
+
+  void Draw(const DrawContext& ctx) override;
+
+ private:
+  std::string text_;
+  float fontSize_ = 48.f;
+  TextAlign align_ = TextAlign::MiddleCenter;
+  bool wrap_ = false;
+  bool bold_ = false;
+  bool autoShrink_ = false;
+  float minSize_ = 12.f;
+  float outline_ = 0.f;
+  std::string family_ = "DejaVu Sans";
+};
+
+}  // namespace eng

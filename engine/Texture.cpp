@@ -1,0 +1,71 @@
+#include "engine/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
+  SDL_Surface* s = nullptr;
+  bool svg = file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
+  if (svg && (svgWidth > 0 || svgHeight > 0)) {
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      s = IMG_LoadSizedSVG_RW(rw, svgWidth, svgHeight);
+      SDL_RWclose(rw);
+    }
+  } else {
+    s = IMG_Load(file.c_str());
+  }
+  if (!s) return nullptr;
+  return FromSurface(s);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture());
+  t->surface_ = rgba;
+  t->w_ = rgba->w;
+  t->h_ = rgba->h;
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, rgba + static_cast<size_t>(y) * width * 4,
+                static_cast<size_t>(width) * 4);
+  return FromSurface(s);
+}
+
+Texture::~Texture() {
+  // A renderer destroys its textures with it; only free ours while that renderer lives.
+  if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
+  if (!renderer || !surface_) return nullptr;
+  uint64_t gen = Renderer::GenerationOf(renderer);
+  if (gpu_ && gpuGeneration_ == gen && Renderer::IsGenerationAlive(gen)) return gpu_;
+  if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);
+  gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  gpuGeneration_ = gen;
+  if (gpu_) {
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
+  }
+  return gpu_;
+}
+
+}  // namespace eng

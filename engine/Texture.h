@@ -1,0 +1,39 @@
+#pragma once
+// A picture in memory (decoded once) with its GPU copy made lazily for whichever renderer draws it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture {
+ public:
+  // PNG or SVG (SVG rendered at its own size unless a size is given). Null when unreadable.
+  static std::shared_ptr<Texture> FromFile(const std::string& file, int svgWidth = 0, int svgHeight = 0);
+  // Takes ownership of the surface (any format; converted to RGBA32).
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+  // Straight (non-premultiplied) RGBA pixels, row by row, 0xAABBGGRR in memory order R,G,B,A.
+  static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return w_; }
+  int Height() const { return h_; }
+  SDL_Surface* Surface() const { return surface_; }
+  // The renderer's copy, created on first use and kept until the renderer goes away.
+  SDL_Texture* Get(SDL_Renderer* renderer);
+
+ private:
+  Texture() = default;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* gpu_ = nullptr;
+  uint64_t gpuGeneration_ = 0;
+  int w_ = 0, h_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,204 @@
+#include "engine/render/DrawContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+
+Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c, float alpha) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha)}; }
+
+// Screen-space polygon with texture coordinates, drawn as a triangle fan.
+void Fan(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v) {
+  if (v.size() < 3) return;
+  std::vector<int> idx;
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    idx.push_back(0);
+    idx.push_back(static_cast<int>(i));
+    idx.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+}  // namespace
+
+float DrawContext::PixelScale() const {
+  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
+  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+  return (sx + sy) * 0.5f;
+}
+
+void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) const {
+  SDL_Renderer* sdl = renderer_.Sdl();
+  SDL_Texture* t = tex.Get(sdl);
+  if (!t || local.w == 0.f || local.h == 0.f) return;
+  if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
+  SDL_Color c = ToSdl(tint, alpha_);
+  if (c.a == 0) return;
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+
+  Affine2 m = toScreen_;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  if (m.a * m.d - m.b * m.c > 0.f) {
+    // Mirrored (negative x scale): draw the mirror image with a horizontal flip.
+    m = m * Affine2{-1.f, 0.f, 0.f, 1.f, 0.f, 0.f};
+    local.x = -local.x - local.w;
+    flip = SDL_FLIP_HORIZONTAL;
+  }
+  float sx = std::sqrt(m.a * m.a + m.b * m.b);
+  float sy = std::sqrt(m.c * m.c + m.d * m.d);
+  bool noShear = sx > 0.f && sy > 0.f && std::fabs(m.c - sy * m.b / sx) < 1e-3f * sy &&
+                 std::fabs(m.d + sy * m.a / sx) < 1e-3f * sy;
+  SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::lround(src.w)),
+             static_cast<int>(std::lround(src.h))};
+  if (noShear) {
+    Vec2 center = m.Apply(local.Center());
+    float w = local.w * sx, h = local.h * sy;
+    float angle = std::atan2(m.b, m.a) * 180.f / kPi;
+    SDL_FRect d{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(sdl, t, &s, &d);
+    } else {
+      SDL_RenderCopyExF(sdl, t, &s, &d, angle, nullptr, flip);
+    }
+    return;
+  }
+  // Sheared (non-uniform scale under a rotation): a textured quad.
+  float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
+  float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
+  if (flip == SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+  Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
+               m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
+  SDL_Color white{255, 255, 255, 255};
+  std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, white, {u0, v0}},
+                               {{p[1].x, p[1].y}, white, {u1, v0}},
+                               {{p[2].x, p[2].y}, white, {u1, v1}},
+                               {{p[3].x, p[3].y}, white, {u0, v1}}};
+  for (auto& vx : v) vx.color = c;
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  Fan(sdl, t, v);
+}
+
+void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
+  if (!(top == bottom)) {
+    // Vertex colours band visibly in the software rasteriser; a stretched picture stays smooth.
+    if (Texture* g = renderer_.GradientTexture(top, bottom)) {
+      DrawTexture(*g, local, Color::White());
+      return;
+    }
+  }
+  SDL_Color ct = ToSdl(top, alpha_), cb = ToSdl(bottom, alpha_);
+  if (ct.a == 0 && cb.a == 0) return;
+  const Affine2& m = toScreen_;
+  Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
+               m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
+  std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, ct, {0, 0}},
+                               {{p[1].x, p[1].y}, ct, {0, 0}},
+                               {{p[2].x, p[2].y}, cb, {0, 0}},
+                               {{p[3].x, p[3].y}, cb, {0, 0}}};
+  SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
+  Fan(renderer_.Sdl(), nullptr, v);
+}
+
+void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) const {
+  if (style.shape == Shape::None) return;
+  if (style.shape == Shape::Rect && !style.shaded) {
+    FillRect(local, tint);
+    return;
+  }
+  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
+  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+  int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
+  int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
+  ShapeStyle px = style;
+  px.cornerRadius = style.cornerRadius * (sx + sy) * 0.5f;
+  px.ringWidth = style.ringWidth * (sx + sy) * 0.5f;
+  if (Texture* t = renderer_.ShapeTexture(px, w, h)) DrawTexture(*t, local, tint);
+  if (style.shaded && (style.shape == Shape::Circle || style.shape == Shape::RoundedRect)) {
+    // A soft white highlight on top: shading alone can only darken the tint.
+    if (Texture* hl = renderer_.HighlightTexture(px, w, h)) DrawTexture(*hl, local, {1.f, 1.f, 1.f, tint.a});
+  }
+}
+
+void DrawContext::DrawRadial(Texture* tex, const ShapeStyle* style, RectF local, Color tint, float fraction,
+                             bool clockwise, int origin) const {
+  fraction = std::clamp(fraction, 0.f, 1.f);
+  if (fraction <= 0.f) return;
+  Texture* t = tex;
+  if (!t && style) {
+    float s = PixelScale();
+    ShapeStyle px = *style;
+    px.cornerRadius *= s;
+    px.ringWidth *= s;
+    int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * s)));
+    int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * s)));
+    t = style->shape == Shape::Rect ? nullptr : renderer_.ShapeTexture(px, w, h);
+  }
+  SDL_Texture* sdlTex = t ? t->Get(renderer_.Sdl()) : nullptr;
+  if (sdlTex) {
+    SDL_SetTextureColorMod(sdlTex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdlTex, 255);
+  }
+  SDL_Color c = ToSdl(tint, alpha_);
+  float start = origin == 0 ? -90.f : origin == 1 ? 0.f : origin == 2 ? 90.f : 180.f;
+  float sweep = 360.f * fraction * (clockwise ? -1.f : 1.f);
+  Vec2 ctr = local.Center();
+  float hw = local.w * 0.5f, hh = local.h * 0.5f;
+  auto vert = [&](Vec2 lp) {
+    Vec2 sp = toScreen_.Apply(lp);
+    float u = (lp.x - local.x) / local.w, v = 1.f - (lp.y - local.y) / local.h;
+    return SDL_Vertex{{sp.x, sp.y}, c, {u, v}};
+  };
+  std::vector<SDL_Vertex> v;
+  v.push_back(vert(ctr));
+  int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 4.f)));
+  for (int i = 0; i <= steps; ++i) {
+    float a = (start + sweep * static_cast<float>(i) / static_cast<float>(steps)) * kPi / 180.f;
+    float dx = std::cos(a), dy = std::sin(a);
+    // Project the ray onto the rectangle's edge.
+    float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+    v.push_back(vert({ctr.x + dx * k, ctr.y + dy * k}));
+  }
+  SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
+  Fan(renderer_.Sdl(), sdlTex, v);
+}
+
+void DrawContext::DrawSliced(Texture& tex, RectF local, Color tint, float l, float b, float r, float t,
+                             float borderScale) const {
+  float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
+  // Borders in local units; shrink them when the rectangle is smaller than both borders together.
+  float L = l * borderScale, R = r * borderScale, B = b * borderScale, T = t * borderScale;
+  if (L + R > local.w && L + R > 0) {
+    float k = local.w / (L + R);
+    L *= k;
+    R *= k;
+  }
+  if (B + T > local.h && B + T > 0) {
+    float k = local.h / (B + T);
+    B *= k;
+    T *= k;
+  }
+  float xs[4] = {local.x, local.x + L, local.x + local.w - R, local.x + local.w};
+  float ys[4] = {local.y + local.h, local.y + local.h - T, local.y + B, local.y};  // top to bottom
+  float us[4] = {0.f, l, tw - r, tw};
+  float vs[4] = {0.f, t, th - b, th};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      RectF dst{xs[j], ys[i + 1], xs[j + 1] - xs[j], ys[i] - ys[i + 1]};
+      RectF src{us[j], vs[i], us[j + 1] - us[j], vs[i + 1] - vs[i]};
+      if (dst.w <= 0.f || dst.h <= 0.f || src.w <= 0.f || src.h <= 0.f) continue;
+      DrawTexture(tex, dst, tint, src);
+    }
+}
+
+}  // namespace eng

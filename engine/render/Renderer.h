@@ -1,0 +1,72 @@
+#pragma once
+// Wraps an SDL renderer with the caches drawing needs: generated shape textures by pixel size and
+// rendered text by content. Entries unused for a while are dropped.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Math.h"
+#include "engine/render/DrawContext.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class Texture;
+
+struct TextRequest {
+  std::string text;
+  std::string family;
+  int pixelSize = 16;
+  bool bold = false;
+  int wrapWidth = 0;  // pixels, 0 = no wrapping
+  int align = 0;      // 0 left, 1 centre, 2 right (wrapped lines)
+  int outline = 0;    // pixels
+};
+
+class Renderer {
+ public:
+  // Does not own the SDL renderer.
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  SDL_Renderer* Sdl() const { return sdl_; }
+  // A distinct number for every renderer ever made, so textures know whether their copies are still valid.
+  uint64_t Generation() const { return generation_; }
+  static bool IsGenerationAlive(uint64_t generation);
+  // The generation of the live Renderer wrapping an SDL renderer (0 when none does).
+  static uint64_t GenerationOf(SDL_Renderer* sdl);
+
+  int Width() const;
+  int Height() const;
+  void Clear(Color c);
+  // Restricts drawing to a screen rectangle (pixels, y down); w <= 0 removes the clip.
+  void SetClip(int x, int y, int w, int h);
+
+  // Sizes in pixels (corner radius and ring width too).
+  Texture* ShapeTexture(const ShapeStyle& style, int w, int h);
+  // The white gloss drawn over shaded shapes.
+  Texture* HighlightTexture(const ShapeStyle& style, int w, int h);
+  // A vertical gradient picture (top row to bottom row), stretched smoothly when drawn.
+  Texture* GradientTexture(Color top, Color bottom);
+  // White text (tinted when drawn); null for empty text or when no font is found.
+  Texture* TextTexture(const TextRequest& req);
+  void EndFrame();  // ages the caches
+
+  // Text measurement without drawing (pixels).
+  static bool MeasureText(const TextRequest& req, int& w, int& h);
+
+ private:
+  SDL_Renderer* sdl_;
+  uint64_t generation_;
+  int64_t frame_ = 0;
+  struct Entry {
+    std::shared_ptr<Texture> tex;
+    int64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Entry> shapes_;
+  std::unordered_map<std::string, Entry> texts_;
+};
+
+}  // namespace eng

@@ -1,0 +1,357 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <fribidi.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace eng::text {
+
+namespace {
+enum class Script { Latin, Arabic, Hebrew, Thai };
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("text: cannot start the font engine: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+std::u32string Decode(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp;
+    int n;
+    if (c < 0x80) { cp = c; n = 1; }
+    else if ((c >> 5) == 6) { cp = c & 0x1F; n = 2; }
+    else if ((c >> 4) == 14) { cp = c & 0x0F; n = 3; }
+    else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; }
+    else { ++i; out.push_back(0xFFFD); continue; }
+    if (i + n > s.size()) { out.push_back(0xFFFD); break; }
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+std::string Encode(const std::u32string& s) {
+  std::string out;
+  for (char32_t cp : s) {
+    if (cp < 0x80) out += static_cast<char>(cp);
+    else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
+    else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+Script ScriptOf(char32_t c) {
+  if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+      (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+    return Script::Arabic;
+  if (c >= 0x0590 && c <= 0x05FF) return Script::Hebrew;
+  if (c >= 0x0E00 && c <= 0x0E7F) return Script::Thai;
+  return Script::Latin;
+}
+
+// The script a run is shaped in: the first letter that is not Latin decides; digits and spaces follow.
+Script RunScript(const std::u32string& s) {
+  for (char32_t c : s)
+    if (ScriptOf(c) != Script::Latin) return ScriptOf(c);
+  return Script::Latin;
+}
+
+bool HasRtl(const std::u32string& s) {
+  for (char32_t c : s)
+    if (ScriptOf(c) == Script::Arabic || ScriptOf(c) == Script::Hebrew) return true;
+  return false;
+}
+
+std::string FamilyFor(Script s, const std::string& latin) {
+  switch (s) {
+    case Script::Arabic: return "Noto Sans Arabic";
+    case Script::Hebrew: return "Noto Sans Hebrew";
+    case Script::Thai: return "Noto Sans Thai";
+    default: return latin;
+  }
+}
+
+TTF_Font* Font(const std::string& family, bool bold, int px, int outline) {
+  static std::map<std::tuple<std::string, bool, int, int>, TTF_Font*> cache;
+  auto key = std::make_tuple(family, bold, px, outline);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (!EnsureTtf()) return nullptr;
+  std::string file = FontFile(family, bold);
+  TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::max(1, px));
+  if (!f) {
+    Log::Error("text: no font for " + family + (file.empty() ? "" : std::string(": ") + TTF_GetError()));
+  } else {
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+  }
+  if (cache.size() > 96) cache.clear();  // rare: many sizes in one run (the old fonts leak, bounded)
+  cache[key] = f;
+  return f;
+}
+
+struct Run {
+  std::u32string text;
+  bool rtl = false;
+};
+
+// Visual runs of one line (left to right on screen).
+std::vector<Run> VisualRuns(const std::u32string& line) {
+  if (!HasRtl(line)) return {Run{line, false}};
+  std::vector<FriBidiChar> chars(line.begin(), line.end());
+  FriBidiStrIndex n = static_cast<FriBidiStrIndex>(chars.size());
+  std::vector<FriBidiCharType> types(chars.size());
+  std::vector<FriBidiBracketType> brackets(chars.size());
+  std::vector<FriBidiLevel> levels(chars.size());
+  fribidi_get_bidi_types(chars.data(), n, types.data());
+  fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+  FriBidiParType base = FRIBIDI_PAR_ON;
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
+    return {Run{line, true}};
+  // Logical runs of equal level, then reorder them (rule L2: reverse from the highest level down).
+  struct LRun {
+    std::u32string text;
+    int level;
+  };
+  std::vector<LRun> runs;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (runs.empty() || runs.back().level != levels[i]) runs.push_back({{}, levels[i]});
+    runs.back().text += line[i];
+  }
+  int maxLevel = 0, minOdd = 1000;
+  for (auto& r : runs) {
+    maxLevel = std::max(maxLevel, r.level);
+    if (r.level % 2) minOdd = std::min(minOdd, r.level);
+  }
+  for (int lvl = maxLevel; lvl >= minOdd && lvl > 0; --lvl) {
+    for (size_t i = 0; i < runs.size();) {
+      if (runs[i].level >= lvl) {
+        size_t j = i;
+        while (j < runs.size() && runs[j].level >= lvl) ++j;
+        std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j;
+      } else {
+        ++i;
+      }
+    }
+  }
+  std::vector<Run> out;
+  for (auto& r : runs) out.push_back({r.text, (r.level % 2) == 1});
+  return out;
+}
+
+void Prepare(TTF_Font* f, const Run& r, Script s) {
+  TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  const char* tag = s == Script::Arabic ? "Arab" : s == Script::Hebrew ? "Hebr" : s == Script::Thai ? "Thai" : "Latn";
+  TTF_SetFontScriptName(f, tag);
+}
+
+int RunWidth(const TextRequest& req, const Run& r) {
+  Script s = RunScript(r.text);
+  TTF_Font* f = Font(FamilyFor(s, req.family), req.bold, req.pixelSize, 0);
+  if (!f) return 0;
+  Prepare(f, r, s);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, Encode(r.text).c_str(), &w, &h);
+  return w;
+}
+
+int LineWidth(const TextRequest& req, const std::u32string& line) {
+  int w = 0;
+  for (auto& r : VisualRuns(line)) w += RunWidth(req, r);
+  return w;
+}
+
+bool IsBreakable(char32_t c) { return c >= 0x2E80; }  // CJK and beyond: any character boundary may break
+
+// Greedy word wrap; a word wider than the line is cut between characters.
+std::vector<std::u32string> Lines(const TextRequest& req) {
+  std::vector<std::u32string> out;
+  std::u32string all = Decode(req.text);
+  size_t start = 0;
+  while (start <= all.size()) {
+    size_t nl = all.find(U'\n', start);
+    std::u32string para = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+    if (!para.empty() && para.back() == U'\r') para.pop_back();
+    if (req.wrapWidth <= 0 || LineWidth(req, para) <= req.wrapWidth) {
+      out.push_back(para);
+    } else {
+      std::u32string cur;
+      size_t i = 0;
+      while (i < para.size()) {
+        // Next token: a word with its trailing space, or a single breakable character.
+        size_t j = i;
+        if (IsBreakable(para[j])) {
+          ++j;
+        } else {
+          while (j < para.size() && para[j] != U' ' && !IsBreakable(para[j])) ++j;
+          while (j < para.size() && para[j] == U' ') ++j;
+        }
+        std::u32string token = para.substr(i, j - i);
+        std::u32string trial = cur + token;
+        std::u32string trimmed = trial;
+        while (!trimmed.empty() && trimmed.back() == U' ') trimmed.pop_back();
+        if (cur.empty() || LineWidth(req, trimmed) <= req.wrapWidth) {
+          cur = trial;
+          // A single over-long word: cut it where it stops fitting.
+          std::u32string t2 = cur;
+          while (!t2.empty() && t2.back() == U' ') t2.pop_back();
+          if (LineWidth(req, t2) > req.wrapWidth && t2.size() > 1) {
+            size_t k = 1;
+            while (k < t2.size() && LineWidth(req, t2.substr(0, k + 1)) <= req.wrapWidth) ++k;
+            out.push_back(t2.substr(0, k));
+            cur = cur.substr(k);
+          }
+        } else {
+          while (!cur.empty() && cur.back() == U' ') cur.pop_back();
+          out.push_back(cur);
+          cur = token;
+        }
+        i = j;
+      }
+      while (!cur.empty() && cur.back() == U' ') cur.pop_back();
+      if (!cur.empty()) out.push_back(cur);
+    }
+    if (nl == std::u32string::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+
+int LineSkip(const TextRequest& req) {
+  TTF_Font* f = Font(req.family, req.bold, req.pixelSize, 0);
+  return f ? TTF_FontLineSkip(f) : req.pixelSize;
+}
+
+SDL_Surface* RenderRun(const TextRequest& req, const Run& r, int outline, SDL_Color color) {
+  Script s = RunScript(r.text);
+  TTF_Font* f = Font(FamilyFor(s, req.family), req.bold, req.pixelSize, outline);
+  if (!f) return nullptr;
+  Prepare(f, r, s);
+  std::string utf8 = Encode(r.text);
+  if (utf8.empty()) return nullptr;
+  SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
+  if (!surf) return nullptr;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surf);
+  return conv;
+}
+}  // namespace
+
+std::string FontFile(const std::string& family, bool bold) {
+  static std::map<std::pair<std::string, bool>, std::string> cache;
+  auto key = std::make_pair(family, bold);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string file;
+  if (FcInit()) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) file = reinterpret_cast<char*>(path);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+  }
+  cache[key] = file;
+  return file;
+}
+
+std::vector<VisualRun> VisualRunsOf(const std::string& line) {
+  std::vector<VisualRun> out;
+  for (auto& r : VisualRuns(Decode(line))) out.push_back({Encode(r.text), r.rtl});
+  return out;
+}
+
+bool Measure(const TextRequest& req, int& w, int& h) {
+  w = h = 0;
+  if (req.text.empty()) return true;
+  if (!Font(req.family, req.bold, req.pixelSize, 0)) return false;
+  auto lines = Lines(req);
+  for (auto& l : lines) w = std::max(w, LineWidth(req, l));
+  h = LineSkip(req) * static_cast<int>(lines.size());
+  w += 2 * req.outline;
+  h += 2 * req.outline;
+  return true;
+}
+
+SDL_Surface* Render(const TextRequest& req) {
+  if (req.text.empty()) return nullptr;
+  if (!Font(req.family, req.bold, req.pixelSize, 0)) return nullptr;
+  auto lines = Lines(req);
+  int skip = LineSkip(req);
+  int o = req.outline;
+  std::vector<std::vector<SDL_Surface*>> fill(lines.size()), edge(lines.size());
+  std::vector<int> widths(lines.size(), 0);
+  int W = 1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    for (auto& r : VisualRuns(lines[i])) {
+      SDL_Surface* s = RenderRun(req, r, 0, {255, 255, 255, 255});
+      fill[i].push_back(s);
+      if (o > 0) edge[i].push_back(RenderRun(req, r, o, {0, 0, 0, 255}));
+      if (s) widths[i] += s->w;
+    }
+    W = std::max(W, widths[i] + 2 * o);
+  }
+  int H = std::max(1, skip * static_cast<int>(lines.size()) + 2 * o);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int x = req.align == 1 ? (W - 2 * o - widths[i]) / 2 : req.align == 2 ? (W - 2 * o - widths[i]) : 0;
+    int y = static_cast<int>(i) * skip;
+    for (size_t k = 0; k < fill[i].size(); ++k) {
+      SDL_Surface* s = fill[i][k];
+      if (!s) continue;
+      if (o > 0 && edge[i][k]) {
+        SDL_Surface* e = edge[i][k];
+        SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_NONE);
+        SDL_Rect de{x, y, e->w, e->h};
+        SDL_BlitSurface(e, nullptr, out, &de);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      } else {
+        // Runs do not overlap: copy them so the transparent background does not darken the edges.
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      }
+      SDL_Rect d{x + o, y + o, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, out, &d);
+      x += s->w;
+    }
+  }
+  for (auto& v : fill)
+    for (auto* s : v) SDL_FreeSurface(s);
+  for (auto& v : edge)
+    for (auto* s : v) SDL_FreeSurface(s);
+  return out;
+}
+
+}  // namespace eng::text

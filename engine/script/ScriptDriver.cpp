@@ -1,0 +1,245 @@
+#include "engine/script/ScriptDriver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<ScriptDriver>& Instance() {
+  static std::unique_ptr<ScriptDriver> d;
+  return d;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+void RunFrames(long n) {
+  Engine& e = Engine::Get();
+  for (long i = 0; i < n && !e.QuitRequested(); ++i) e.Step();
+}
+
+void CollectSuffixMatches(Node& n, const std::vector<std::string>& parts, std::vector<Node*>& out) {
+  // n matches if its name is the last part and its ancestors carry the earlier parts in order.
+  if (n.Name() == parts.back()) {
+    const Node* cur = &n;
+    bool ok = true;
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+      cur = cur->Parent();
+      if (!cur || cur->Name() != parts[i]) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok) out.push_back(&n);
+  }
+  for (auto& ch : n.Children()) CollectSuffixMatches(*ch, parts, out);
+}
+}  // namespace
+
+ScriptDriver& ScriptDriver::Get() {
+  if (!Instance()) Instance().reset(new ScriptDriver());
+  return *Instance();
+}
+
+void ScriptDriver::ResetForTests() { Instance().reset(new ScriptDriver()); }
+
+ScriptDriver::ScriptDriver() { AddBuiltins(); }
+
+void ScriptDriver::AddCommand(const std::string& name, const std::string& usage, Handler handler) {
+  Command c;
+  auto words = Words(usage);
+  if (!words.empty() && words[0] == name) words.erase(words.begin());
+  std::string u;
+  for (auto& w : words) {
+    if (!u.empty()) u += ' ';
+    u += w;
+    if (w.size() > 3 && w.compare(w.size() - 3, 3, "...") == 0) c.variadic = true;
+    else if (w.front() == '[') ++c.optional;
+    else ++c.required;
+  }
+  c.usage = u;
+  c.handler = std::move(handler);
+  commands_[name] = std::move(c);
+}
+
+void ScriptDriver::AddDumpField(const std::string& key, std::function<nlohmann::json()> field) {
+  for (auto& f : dump_)
+    if (f.first == key) {
+      f.second = std::move(field);
+      return;
+    }
+  dump_.emplace_back(key, std::move(field));
+}
+
+nlohmann::json ScriptDriver::Dump() const {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, f] : dump_) j[k] = f ? f() : nullptr;
+  return j;
+}
+
+long ScriptDriver::ParseInt(const std::string& s, const char* what) {
+  try {
+    size_t used = 0;
+    long v = std::stol(s, &used);
+    if (used == s.size()) return v;
+  } catch (const std::exception&) {
+  }
+  throw ScriptError(std::string("expected ") + what + " (a whole number), got '" + s + "'");
+}
+
+double ScriptDriver::ParseFloat(const std::string& s, const char* what) {
+  try {
+    size_t used = 0;
+    double v = std::stod(s, &used);
+    if (used == s.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  throw ScriptError(std::string("expected ") + what + " (a number), got '" + s + "'");
+}
+
+Node* ScriptDriver::FindNode(const std::string& path) {
+  Node& root = Engine::Get().Root();
+  if (Node* n = root.Find(path)) return n;
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '/') {
+      if (!cur.empty()) parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+  if (parts.empty()) return nullptr;
+  std::vector<Node*> found;
+  CollectSuffixMatches(root, parts, found);
+  for (Node* n : found)
+    if (n->ActiveInHierarchy()) return n;
+  return found.empty() ? nullptr : found.front();
+}
+
+void ScriptDriver::AddBuiltins() {
+  AddCommand("frames", "N", [](const std::vector<std::string>& a) {
+    long n = ParseInt(a[0], "a frame count");
+    if (n < 0) throw ScriptError("frame count must not be negative");
+    RunFrames(n);
+  });
+  AddCommand("wait", "SECONDS", [](const std::vector<std::string>& a) {
+    double s = ParseFloat(a[0], "seconds");
+    if (s < 0) throw ScriptError("seconds must not be negative");
+    double dt = Engine::Get().FixedDeltaTime();
+    // Whole frames; the small slack keeps 0.5 s at 60 fps to 30 frames despite rounding.
+    RunFrames(static_cast<long>(std::ceil(s / dt - 1e-6)));
+  });
+  AddCommand("dump", "", [this](const std::vector<std::string>&) {
+    std::ostream& o = out_ ? *out_ : std::cout;
+    o << Dump().dump() << "\n";
+    o.flush();
+  });
+  AddCommand("press", "NODE/PATH", [](const std::vector<std::string>& a) {
+    Node* n = FindNode(a[0]);
+    if (!n) throw ScriptError("no node at path '" + a[0] + "'");
+    auto* b = n->GetComponent<Button>();
+    if (!b) throw ScriptError("node '" + a[0] + "' has no button");
+    if (!b->Click()) throw ScriptError("button '" + a[0] + "' is not clickable (inactive or not interactable)");
+  });
+  AddCommand("quit", "", [this](const std::vector<std::string>&) { quit_ = true; });
+  AddCommand("pause", "", [](const std::vector<std::string>&) { Engine::Get().SetPaused(true); });
+  AddCommand("resume", "", [](const std::vector<std::string>&) { Engine::Get().SetPaused(false); });
+  AddDumpField("frame", [] { return Engine::Get().GetClock().FrameCount(); });
+  AddDumpField("time", [] { return std::round(Engine::Get().GetClock().Time() * 1000.0) / 1000.0; });
+}
+
+int ScriptDriver::Run(std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
+  out_ = &out;
+  quit_ = false;
+  std::string line;
+  int lineNo = 0;
+  while (!quit_ && !Engine::Get().QuitRequested() && std::getline(in, line)) {
+    ++lineNo;
+    std::string text = Trim(line);
+    if (text.empty() || text[0] == '#') continue;
+    size_t sp = text.find_first_of(" \t");
+    std::string name = text.substr(0, sp);
+    std::string rest = sp == std::string::npos ? "" : Trim(text.substr(sp));
+    auto it = commands_.find(name);
+    std::string where = source + ":" + std::to_string(lineNo) + ": ";
+    if (it == commands_.end()) {
+      err << where << "unknown command '" << name << "' (known: ";
+      bool first = true;
+      for (auto& [n, c] : commands_) {
+        err << (first ? "" : ", ") << n;
+        first = false;
+      }
+      err << ")\n";
+      return 1;
+    }
+    const Command& c = it->second;
+    // Split into at most as many arguments as the usage names; the last one keeps the rest of the line.
+    std::vector<std::string> args;
+    int maxArgs = c.variadic ? 1 << 20 : c.required + c.optional;
+    std::string r = rest;
+    while (!r.empty()) {
+      if (static_cast<int>(args.size()) + 1 >= maxArgs && !c.variadic) {
+        args.push_back(r);
+        break;
+      }
+      size_t s2 = r.find_first_of(" \t");
+      args.push_back(r.substr(0, s2));
+      r = s2 == std::string::npos ? "" : Trim(r.substr(s2));
+    }
+    if (static_cast<int>(args.size()) < c.required || (maxArgs == 0 && !args.empty())) {
+      err << where << "usage: " << name << (c.usage.empty() ? "" : " " + c.usage) << "\n";
+      return 1;
+    }
+    try {
+      c.handler(args);
+    } catch (const ScriptError& e) {
+      err << where << name << ": " << e.what() << "\n";
+      return 1;
+    } catch (const std::exception& e) {
+      err << where << name << " failed: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  out_ = nullptr;
+  return 0;
+}
+
+int ScriptDriver::RunFile(const std::string& path) {
+  if (path == "-") return Run(std::cin, "<stdin>", std::cout, std::cerr);
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "cannot read script " << path << "\n";
+    return 1;
+  }
+  return Run(in, path, std::cout, std::cerr);
+}
+
+std::string ScriptDriver::Usage() const {
+  std::string out;
+  for (auto& [n, c] : commands_) out += "  " + n + (c.usage.empty() ? "" : " " + c.usage) + "\n";
+  return out;
+}
+
+}  // namespace eng
