@@ -1,0 +1,67 @@
+#include "sdk/ZelkoSDKModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/ZelkoLog.h"
+#include "state/storage/StorageTool.h"
+
+ZelkoSDKModel::ZelkoSDKModel(std::function<double()> clock)
+    : SuccessLevelId(0), TotalPlayedCount(0), UserId(std::string()), clock_(std::move(clock)) {}
+
+void ZelkoSDKModel::Load() {
+  std::string text = StorageTool::GetString(StoreKey);
+  if (!text.empty()) {
+    try {
+      auto j = nlohmann::json::parse(text);
+      uid = j.value("uid", std::string());
+      b_level = j.value("b_level", 0);
+      b_play = j.value("b_play", 0);
+    } catch (const std::exception& e) {
+      zelko::LogError(std::string("--- Model load failed, a fresh one is used: ") + e.what());
+      uid.clear();
+      b_level = 0;
+      b_play = 0;
+    }
+  }
+  // The holders start from the stored values without notifying (nobody listens yet).
+  SuccessLevelId.Value(b_level);
+  TotalPlayedCount.Value(b_play);
+  UserId.Value(uid);
+  SuccessLevelId.Subscribe([this](const int& v) {
+    b_level = v;
+    Save(false);
+  });
+  TotalPlayedCount.Subscribe([this](const int& v) {
+    b_play = v;
+    Save(false);
+  });
+  UserId.Subscribe([this](const std::string& v) {
+    uid = v;
+    Save(false);
+  });
+}
+
+std::string ZelkoSDKModel::ToJsonText() const {
+  return nlohmann::json{{"uid", uid}, {"b_level", b_level}, {"b_play", b_play}}.dump();
+}
+
+void ZelkoSDKModel::Save(bool force) {
+  double now = clock_ ? clock_() : 0.0;
+  if (!force && now - lastSave_ < SaveInterval) {
+    pending_ = true;
+    return;
+  }
+  lastSave_ = now;
+  Write();
+}
+
+void ZelkoSDKModel::FlushIfDue() {
+  if (pending_ && (clock_ ? clock_() : 0.0) - lastSave_ >= SaveInterval) Save(false);
+}
+
+void ZelkoSDKModel::Write() {
+  pending_ = false;
+  ++writes_;
+  StorageTool::SetString(StoreKey, ToJsonText());
+  StorageTool::Save();
+}

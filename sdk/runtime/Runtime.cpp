@@ -1,0 +1,23 @@
+#include "sdk/runtime/Runtime.h"
+
+namespace zelko {
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+  analytics.Open(options.dataDir);
+  crash.Open(options.dataDir);
+  bootstrap.Configure(options.bootstrapSuccess, options.bootstrapFrames);
+  ads.SetMode(options.ads);
+  consent.SetDelay(options.consentDelay);
+  web.SetHeadless(options.headless);
+  identity.Load();
+  if (!options.remoteConfigFile.empty()) remote.SetOverrideFile(options.remoteConfigFile);
+}
+
+void Runtime::Step(float dt) {
+  bootstrap.Step();
+  consent.Step(dt);
+  ads.Step(dt);
+  deviceInfo.Step();
+}
+
+}  // namespace zelko

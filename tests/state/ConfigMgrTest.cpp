@@ -1,0 +1,76 @@
+#include <nlohmann/json.hpp>
+
+#include "tests/state/StateFixture.h"
+
+using ConfigMgrTest = StateFixture;
+
+TEST_F(ConfigMgrTest, EveryKeyHasAParsableDefaultAndPropertiesReturnThemWithoutRemoteValues) {
+  const auto& defaults = ConfigMgr::Defaults();
+  EXPECT_EQ(defaults.size(), 20u);
+  for (auto& [key, text] : defaults) EXPECT_TRUE(nlohmann::json::accept(text)) << key;
+
+  auto spec = ConfigMgr::SpecifiedLevelConfig();
+  EXPECT_TRUE(spec.enable);
+  EXPECT_EQ(spec.start, 5);
+  EXPECT_EQ(spec.offset, 5);
+  EXPECT_EQ(ConfigMgr::FortuneWheelConfig().Count(), 4);
+  EXPECT_EQ(ConfigMgr::LevelCoinsConfig().wintimes, (std::vector<int>{4, 6}));
+  EXPECT_EQ(ConfigMgr::KeepWakeConfig().interval_time, 10);
+  EXPECT_EQ(ConfigMgr::MapDesc().start_level, 100);
+  EXPECT_EQ(ConfigMgr::MapDesc().update_at, "1642100023634");
+  EXPECT_NE(ConfigMgr::SpecifiedMapDesc().url.find(".example.com/"), std::string::npos);
+  EXPECT_EQ(ConfigMgr::AppRater().last_pop_gap_days, 7);
+  EXPECT_EQ(ConfigMgr::LuckyCoinConfig().coins, (std::vector<int>{10, 20}));
+  EXPECT_FLOAT_EQ(ConfigMgr::LuckyCoinConfig().limit_prob, 0.05f);
+  EXPECT_EQ(ConfigMgr::BoomConfig().step.substr(0, 7), "4-6-25,");
+  EXPECT_EQ(ConfigMgr::QuestionRuleConfig().offset, 3);
+  EXPECT_EQ(ConfigMgr::CustomAdTubeConfig().value, 2);
+  EXPECT_EQ(ConfigMgr::EnoughCoinsConfig().cdlevels, 50);
+  EXPECT_EQ(ConfigMgr::DailyChallengeConfig().start, 15);
+  EXPECT_FALSE(ConfigMgr::OldGameUIConfig().enable);
+  EXPECT_EQ(ConfigMgr::EmailTitle(), "Vialyn Puzzle -");
+  ASSERT_EQ(ConfigMgr::EmailAddress().size(), 1u);
+  EXPECT_NE(ConfigMgr::EmailAddress()[0].find("@example.com"), std::string::npos);
+  EXPECT_FALSE(ConfigMgr::GetRemtoConfig<ModuleConfig>("no_such_key").has_value());
+}
+
+TEST_F(ConfigMgrTest, RemoteTextsAreReadByMemberNameAndBrokenOnesFallBackToTheDefault) {
+  auto& remote = ZelkoSDK::Runtime().remote;
+
+  remote.SetOverride("keep_wake_config", R"({"enable":true})");
+  auto wake = ConfigMgr::KeepWakeConfig();
+  EXPECT_TRUE(wake.enable);
+  EXPECT_EQ(wake.keep_wake_time, 600);
+  EXPECT_EQ(wake.interval_time, 60);
+
+  remote.SetOverride("music_config", R"({"enable":true,"x":1})");
+  EXPECT_TRUE(ConfigMgr::MusicConfig().enable);
+
+  struct Case {
+    const char* text;
+  } broken[] = {{R"({"enable":tru)"}, {R"({"enable":"yes"})"}, {"[1,2]"}, {R"({"start":"five"})"}};
+  for (auto& c : broken) {
+    engineLines.clear();
+    remote.SetOverride("specified_level_config", c.text);
+    auto spec = ConfigMgr::SpecifiedLevelConfig();
+    EXPECT_TRUE(spec.enable) << c.text;
+    EXPECT_EQ(spec.start, 5) << c.text;
+    EXPECT_EQ(spec.offset, 5) << c.text;
+    EXPECT_TRUE(EngineLogHas("\"specified_level_config\"")) << c.text;
+  }
+}
+
+TEST_F(ConfigMgrTest, ARemoteWheelValueIsCopiedIntoThePlayerRecordAtTheFirstRead) {
+  GData::Instance().InitLocalData(true);
+  ASSERT_TRUE(GData::Instance().FortuneWheelOpen());
+  ZelkoSDK::Runtime().remote.SetOverride(
+      "luckyspin_config", R"({"enable":false,"popup":true,"start":12,"times":[1,3],"probability":[23,8,1,17.5,15,17.5,9,9]})");
+  auto wheel = ConfigMgr::FortuneWheelConfig();
+  EXPECT_FALSE(wheel.enable);
+  EXPECT_FALSE(GData::Instance().FortuneWheelOpen());
+  EXPECT_EQ(GData::Instance().FortuneWheelStartLevel(), 12);
+  // The copy is stored, so the next start sees the switch off too.
+  Restart();
+  GData::Instance().InitLocalData(true);
+  EXPECT_FALSE(GData::Instance().FortuneWheelOpen());
+}
