@@ -3,6 +3,8 @@
 #include "LevelFixture.h"
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
+#include "sdk/ZelkoSDK.h"
+#include "state/ConfigMgr.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ class LevelSourceTest : public LevelFilesTest {
   void TearDown() override {
     LevelMgr::ResetForTests();
     SpecifiedLevelMgr::ResetForTests();
+    ZelkoSDK::ResetForTests();
+    ConfigMgr::ResetForTests();
     LevelFilesTest::TearDown();
   }
 
@@ -154,6 +158,25 @@ TEST_F(LevelSourceTest, UpdateCheckFetchesOnlyANewerVersionAndTheStoredMapTakesO
   LevelMgr::ResetForTests();
   Mgr().Init();
   EXPECT_EQ(Puzzle(7), "D0-6");
+}
+
+// The announcement comes from remote configuration; each source reads its own key.
+TEST_F(LevelSourceTest, UpdateCheckReadsEachSourcesRemoteAnnouncement) {
+  WriteResource("data/specified_level/mapdata", Dump(MapData{"100", {{"s0", 4, "data/specified_level/s0"}}}));
+  Mgr().Init();
+  SpecifiedLevelMgr::Instance().Init();
+  auto& remote = ZelkoSDK::Runtime().remote;
+  remote.SetOverride("main_levels_config", R"({"update_at":"100","url":"http://host/main.json","start_level":100})");
+  remote.SetOverride("specified_levels_config", R"({"update_at":"100","url":"http://host/specified.json"})");
+  Mgr().CheckUpdate();
+  SpecifiedLevelMgr::Instance().CheckUpdate();
+  EXPECT_TRUE(requests_.empty());
+
+  remote.SetOverride("specified_levels_config", R"({"update_at":"300","url":"http://host/specified.json"})");
+  Mgr().CheckUpdate();
+  SpecifiedLevelMgr::Instance().CheckUpdate();
+  ASSERT_EQ(requests_.size(), 1u);
+  EXPECT_EQ(requests_[0], DownloadTask("【SpecifiedLevelMgr】", "http://host/specified.json", DataType::MapData));
 }
 
 TEST_F(LevelSourceTest, CorruptOrForeignDownloadsChangeNothing) {
