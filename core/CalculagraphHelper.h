@@ -4,7 +4,7 @@
 // An item fires when its accumulated time reaches its interval, at most once per frame: a frame longer
 // than the interval fires once and restarts from 0 (the surplus is dropped). Items removed while the
 // list is being ticked (by an action) are taken out after the pass; they do not make the pass skip the
-// item after them.
+// item after them; items added by an action start counting from the next frame.
 #include <cstdint>
 #include <functional>
 #include <memory>

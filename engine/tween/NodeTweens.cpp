@@ -8,9 +8,6 @@
 
 namespace eng {
 
-Target TargetOf(const Node& node) { return Target(&node, node.LifeToken()); }
-Target TargetOf(const Component& component) { return Target(&component, component.LifeToken()); }
-
 namespace Tweens {
 namespace {
 

@@ -17,10 +17,6 @@ class CanvasGroup;
 class Image;
 class ScrollArea;
 
-// Identity and liveness of a node or component, for tweens, routines and delayed calls.
-Target TargetOf(const Node& node);
-Target TargetOf(const Component& component);
-
 namespace Tweens {
 
 // World position.

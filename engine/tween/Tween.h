@@ -23,6 +23,8 @@ class Tween {
   // Length of one loop.
   float Duration() const;
 
+  // Delay, loops and relative targets are taken only before the tween starts; a sequence plays its
+  // tweens with their own curves and ignores its own ease.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
   // count -1: without end. Count 0 counts as 1.
