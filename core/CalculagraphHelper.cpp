@@ -41,7 +41,7 @@ void CalculagraphHelper::PauseCalculapraph(std::string_view ID, bool pause) {
   if (CalculagraphItem* item = FindLive(ID)) item->pause = pause;
 }
 
-void CalculagraphHelper::Update(double dt) {
+void CalculagraphHelper::Tick(double dt) {
   if (calculagraph_list.empty()) return;
   struct Pass {
     CalculagraphHelper& h;

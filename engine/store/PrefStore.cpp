@@ -2,9 +2,10 @@
 // commits them in one transaction. Every statement is prepared with bound parameters.
 #include "engine/store/PrefStore.h"
 
+#include "engine/Log.h"
+
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -17,7 +18,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-void Report(const std::string& line) { std::fprintf(stderr, "[PrefStore] %s\n", line.c_str()); }
+void Report(const std::string& line) { Log::Error("[PrefStore] " + line); }
 
 // Finalises a statement however the scope ends.
 struct Stmt {

@@ -55,7 +55,9 @@ class Sequence : public Tween {
   explicit Sequence(const std::shared_ptr<SequenceCore>& core);
 
   // Building calls are ignored once the sequence has started, and for a tween that is already
-  // playing on its own or sits in another sequence.
+  // playing on its own or sits in another sequence. A tween's length (delay and loops included)
+  // is taken when it is placed, so give it its settings first; endless loops play once inside.
+  // When the sequence plays backwards (yo-yo) it only draws: callbacks fire when played forwards.
   Sequence& Append(const Tween& tween);
   Sequence& Join(const Tween& tween);
   Sequence& Insert(float time, const Tween& tween);

@@ -14,11 +14,11 @@ TEST(CalculagraphTest, LongFrameFiresOnceAndDropsTheSurplus) {
   CalculagraphHelper h;
   int fired = 0;
   h.AddCalulagraph("UpdatePlayDay", -1, 1.0, [&] { ++fired; });
-  h.Update(2.5);
+  h.Tick(2.5);
   EXPECT_EQ(fired, 1);
-  h.Update(0.9);  // restarted from 0, not from 1.5
+  h.Tick(0.9);  // restarted from 0, not from 1.5
   EXPECT_EQ(fired, 1);
-  h.Update(0.1);
+  h.Tick(0.1);
   EXPECT_EQ(fired, 2);
 }
 
@@ -38,7 +38,7 @@ TEST(CalculagraphTest, RepeatCountsDecideHowOftenAnItemFires) {
     CalculagraphHelper h;
     int fired = 0;
     h.AddCalulagraph("x", c.repeat, 0.5, [&] { ++fired; });
-    for (int i = 0; i < 10; ++i) h.Update(0.5);
+    for (int i = 0; i < 10; ++i) h.Tick(0.5);
     EXPECT_EQ(fired, c.expectedFires) << c.what;
     EXPECT_EQ(h.Has("x"), c.remains) << c.what;
   }
@@ -48,10 +48,10 @@ TEST(CalculagraphTest, AddingAnExistingIdKeepsTheFirstItem) {
   CalculagraphHelper h;
   std::string who;
   h.AddCalulagraph("UpdatePlayDay", -1, 1.0, [&] { who += "first "; });
-  h.Update(0.5);
+  h.Tick(0.5);
   h.AddCalulagraph("UpdatePlayDay", -1, 0.1, [&] { who += "second "; });
   EXPECT_EQ(h.Find("UpdatePlayDay")->interval_timer, 1.0);
-  h.Update(0.5);  // the first item's accumulated time carried on
+  h.Tick(0.5);  // the first item's accumulated time carried on
   EXPECT_EQ(who, "first ");
 }
 
@@ -59,14 +59,14 @@ TEST(CalculagraphTest, PausedItemNeitherAccumulatesNorFires) {
   CalculagraphHelper h;
   int fired = 0;
   h.AddCalulagraph("FortuneWheelView", -1, 1.0, [&] { ++fired; });
-  h.Update(0.5);
+  h.Tick(0.5);
   h.PauseCalculapraph("FortuneWheelView", true);
-  h.Update(5.0);
+  h.Tick(5.0);
   EXPECT_EQ(fired, 0);
   h.PauseCalculapraph("FortuneWheelView", false);
-  h.Update(0.25);
+  h.Tick(0.25);
   EXPECT_EQ(fired, 0);
-  h.Update(0.25);
+  h.Tick(0.25);
   EXPECT_EQ(fired, 1);
   h.PauseCalculapraph("unknown", true);  // nothing happens
   h.RemoveCalculapraph("unknown");
@@ -80,9 +80,9 @@ TEST(CalculagraphTest, ItemRemovingItselfDoesNotMakeTheNextOneMissItsTick) {
     h.RemoveCalculapraph("a");
   });
   h.AddCalulagraph("b", -1, 1.0, [&] { log.push_back("b"); });
-  h.Update(1.0);
+  h.Tick(1.0);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
-  h.Update(1.0);
+  h.Tick(1.0);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
   EXPECT_FALSE(h.Has("a"));
 }
@@ -92,7 +92,7 @@ TEST(CalculagraphTest, ActionRemovingALaterItemStopsIt) {
   int bFired = 0;
   h.AddCalulagraph("a", 1, 1.0, [&] { h.RemoveCalculapraph("b"); });
   h.AddCalulagraph("b", -1, 1.0, [&] { ++bFired; });
-  h.Update(1.0);
+  h.Tick(1.0);
   EXPECT_EQ(bFired, 0);
   EXPECT_FALSE(h.Has("b"));
 }
@@ -106,9 +106,9 @@ TEST(CalculagraphTest, OneShotReAddedByItsOwnActionSurvivesTheRemovalOfTheSpentO
     h.AddCalulagraph("ResetCalculagraphWheel", 60.0, again);
   };
   h.AddCalulagraph("ResetCalculagraphWheel", 60.0, again);
-  h.Update(60.0);
+  h.Tick(60.0);
   ASSERT_TRUE(h.Has("ResetCalculagraphWheel"));
-  h.Update(60.0);
+  h.Tick(60.0);
   EXPECT_EQ(fired, 2);
 }
 
@@ -136,7 +136,7 @@ TEST(TimerMgrTest, RepeatFiresAtMostOncePerFrameAndCountsFromItsLastFiring) {
   const float frames[] = {0.6f, 0.6f, 0.6f, 0.6f, 2.5f, 0.5f, 0.5f};
   for (float dt : frames) {
     m.Update(dt);
-    m.LateUpdate();
+    m.LateUpdate(0.f);
   }
   // fired at 1.2 (restart), 2.4 (restart), 4.9 once for 2.5 s, then 5.9
   ASSERT_EQ(at.size(), 4u);
