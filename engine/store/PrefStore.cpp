@@ -131,7 +131,8 @@ struct PrefStore::Impl {
     return true;
   }
 
-  bool Commit() {
+  // `report`: false at process exit, when the log may already be gone.
+  bool Commit(bool report = true) {
     if (!db) return false;
     if (!pendingClear && pending.empty()) return true;
     int rc = Exec(db, "BEGIN IMMEDIATE");
@@ -163,7 +164,7 @@ struct PrefStore::Impl {
     }
     if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
     if (!ok) {
-      Report(std::string("flush failed: ") + sqlite3_errmsg(db));
+      if (report) Report(std::string("flush failed: ") + sqlite3_errmsg(db));
       Exec(db, "ROLLBACK");
       return false;
     }
@@ -184,7 +185,9 @@ PrefStore& PrefStore::Get() {
 }
 
 PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
-PrefStore::~PrefStore() { Close(); }
+PrefStore::~PrefStore() {
+  if (impl_->db) impl_->Commit(false);
+}
 
 bool PrefStore::Open(const std::string& path) {
   Close();

@@ -1,5 +1,7 @@
 #include "engine/store/PrefStore.h"
 
+#include "engine/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,8 +135,13 @@ TEST_F(PrefStoreTest, BrokenStoreFilesAreSetAsideAndAFreshStoreStarts) {
     fs::create_directories(dir);
     c.spoil();
     const std::string spoiled = ReadFile(path);
+    std::string logged;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
     eng::PrefStore s;
-    ASSERT_TRUE(s.Open(path)) << c.what;
+    const bool opened = s.Open(path);
+    eng::Log::SetSink(nullptr);
+    ASSERT_TRUE(opened) << c.what;
+    EXPECT_NE(logged.find("unreadable"), std::string::npos) << c.what << ": not reported";
     const std::string aside = s.SetAsidePath();
     ASSERT_FALSE(aside.empty()) << c.what;
     EXPECT_EQ(ReadFile(aside), spoiled) << c.what;  // kept as it was, for inspection
