@@ -15,26 +15,36 @@ void BuildPlaceholderScene() {
   cam.SetOrthographicSize(7.11f);
   cam.SetBackgroundColor(Color::FromRgb(0x1B2440));
 
-  // A row of glossy balls in the world, to show the world layer under the canvas.
-  const unsigned colors[] = {0xE94B5A, 0xF4B942, 0x4CC38A, 0x3E8EF0, 0xA05BE0};
-  Node* balls = e.Root().CreateChild("Balls");
-  for (int i = 0; i < 5; ++i) {
-    Node* b = balls->CreateChild("Ball" + std::to_string(i));
-    b->SetLocalPosition({-3.2f + 1.6f * static_cast<float>(i), -2.2f, 0.f});
+  // The background sits on a canvas behind the world; the title canvas is drawn over it.
+  Node* back = e.Root().CreateUIChild("Backdrop");
+  back->AddComponent<Canvas>()->SetSortOrder(-100);
+  Node* bg = back->CreateUIChild("Background");
+  bg->Rect()->SetStretch();
+  auto* g = bg->AddComponent<Image>();
+  g->SetGradient(Color::FromRgb(0x33477A), Color::FromRgb(0x121A30));
+  g->SetRaycastTarget(false);
+
+  // A tube of glossy balls in the world.
+  const unsigned colors[] = {0xE94B5A, 0xF4B942, 0x4CC38A, 0x3E8EF0};
+  Node* tube = e.Root().CreateChild("Tube");
+  tube->SetLocalPosition({0.f, -5.6f, 0.f});
+  auto* glass = tube->AddComponent<Sprite>();
+  glass->SetShape(Shape::RoundedRect, 0.55f);
+  glass->SetSize({1.3f, 5.3f});
+  glass->SetPivot({0.5f, 0.f});
+  glass->SetColor(Color::FromRgb(0xFFFFFF, 0.16f));
+  for (int i = 0; i < 4; ++i) {
+    Node* b = tube->CreateChild("Ball" + std::to_string(i));
+    b->SetLocalPosition({0.f, 0.75f + 1.22f * static_cast<float>(i), 0.f});
     auto* s = b->AddComponent<Sprite>();
     s->SetShape(Shape::Circle, 0.f, true);
-    s->SetSize({1.2f, 1.2f});
+    s->SetSize({1.1f, 1.1f});
     s->SetColor(Color::FromRgb(colors[i]));
     s->SetSortingOrder(1);
   }
 
   Node* ui = e.Root().CreateUIChild("UIRoot");
   ui->AddComponent<Canvas>();
-  Node* bg = ui->CreateUIChild("Background");
-  bg->Rect()->SetStretch();
-  auto* g = bg->AddComponent<Image>();
-  g->SetGradient(Color::FromRgb(0x2B3A67, 0.92f), Color::FromRgb(0x10162B, 0.55f));
-  g->SetRaycastTarget(false);
 
   Node* card = ui->CreateUIChild("TitleCard");
   card->Rect()->SetAnchorPoint({0.5f, 0.68f});
@@ -44,7 +54,7 @@ void BuildPlaceholderScene() {
 
   Node* title = card->CreateUIChild("Title");
   title->Rect()->SetStretch({20.f, 120.f}, {20.f, 20.f});
-  auto* t = title->AddComponent<Text>("Vialyn Puzzle", 120.f);
+  auto* t = title->AddComponent<Text>("Vialyn Puzzle", 112.f);
   t->SetBold(true);
   t->SetOutline(4.f);
   t->SetColor(Color::FromRgb(0xFFF4D6));

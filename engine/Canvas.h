@@ -13,7 +13,8 @@ class Canvas : public Component {
   // 0 = follow the width, 1 = follow the height, between: a logarithmic blend.
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m) { match_ = m; }
-  // Canvases draw in ascending sort order (over the world), ties in tree order.
+  // Canvases draw in ascending sort order, ties in tree order: those below 0 behind the world
+  // (backgrounds), the others over it. Presses try the top-most canvas first.
   int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int o) { sortOrder_ = o; }
 

@@ -347,15 +347,23 @@ void Engine::ProcessInput() {
   }
 }
 
-Node* Engine::RaycastUI(Vec2 screen) {
-  auto canvases = SortedCanvases(*root_);
+namespace {
+Node* RaycastCanvases(Node& root, Vec2 screen, bool front) {
+  auto canvases = SortedCanvases(root);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (((*it)->SortOrder() >= 0) != front) continue;
     Node* hit = nullptr;
     Vec2 p = (*it)->ScreenToCanvas(screen);
     RaycastNode(*(*it)->GetNode(), p, hit);
     if (hit) return hit;
   }
   return nullptr;
+}
+}  // namespace
+
+Node* Engine::RaycastUI(Vec2 screen) {
+  if (Node* n = RaycastCanvases(*root_, screen, true)) return n;
+  return RaycastCanvases(*root_, screen, false);
 }
 
 void Engine::DispatchPointer(const InputEvent& e) {
@@ -371,15 +379,17 @@ void Engine::DispatchPointer(const InputEvent& e) {
   switch (e.type) {
     case InputEventType::PointerDown: {
       if (find(e.pointer)) return;
-      Node* hit = RaycastUI(e.position);
-      if (!hit) {
-        // Nothing on the UI: the world's hit boxes get the press.
-        if (camera_) {
-          Vec3 w = camera_->ScreenToWorld(e.position);
-          if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) box->Press();
+      // UI over the world first, then the world's hit boxes, then background canvases.
+      Node* hit = RaycastCanvases(*root_, e.position, true);
+      if (!hit && camera_) {
+        Vec3 w = camera_->ScreenToWorld(e.position);
+        if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) {
+          box->Press();
+          return;
         }
-        return;
       }
+      if (!hit) hit = RaycastCanvases(*root_, e.position, false);
+      if (!hit) return;
       auto st = std::make_unique<PointerState>();
       st->id = e.pointer;
       st->start = st->last = e.position;
@@ -499,6 +509,14 @@ void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SD
 
 void Engine::DrawScene(Renderer& r) {
   r.Clear(camera_ ? camera_->BackgroundColor() : Color::Black());
+  auto canvases = SortedCanvases(*root_);
+  auto drawCanvas = [&](Canvas* c) {
+    float s = c->ScaleFactor();
+    Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
+    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
+  };
+  for (Canvas* c : canvases)
+    if (c->SortOrder() < 0) drawCanvas(c);
   if (camera_) {
     std::vector<WorldItem> items;
     CollectWorld(*root_, items);
@@ -516,11 +534,8 @@ void Engine::DrawScene(Renderer& r) {
       it.g->Draw(DrawContext(r, w2s * n->WorldMatrix(), CanvasGroup::AlphaAt(n)));
     }
   }
-  for (Canvas* c : SortedCanvases(*root_)) {
-    float s = c->ScaleFactor();
-    Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
-    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
-  }
+  for (Canvas* c : canvases)
+    if (c->SortOrder() >= 0) drawCanvas(c);
   r.EndFrame();
 }
 

@@ -84,7 +84,8 @@ class Engine {
   // Changes the (virtual) screen size and tells the resize listeners; a window is resized too.
   void SetScreenSize(int width, int height);
 
-  // The top-most UI node under a screen point that catches presses (null if none).
+  // The top-most UI node under a screen point that catches presses (null if none); canvases over the
+  // world before background ones.
   Node* RaycastUI(Vec2 screen);
 
   // Draws the current scene with the software renderer into a PNG. False when it cannot.

@@ -47,16 +47,24 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The entry of dir named like name, ignoring case (exact match first).
-std::optional<fs::path> Entry(const fs::path& dir, const std::string& name) {
+// Entries of dir named like name: the exact name first, then those differing only in case.
+std::vector<fs::path> Entries(const fs::path& dir, const std::string& name) {
+  std::vector<fs::path> out;
   std::error_code ec;
-  if (fs::exists(dir / name, ec)) return dir / name;
-  if (!fs::is_directory(dir, ec)) return std::nullopt;
+  if (fs::exists(dir / name, ec)) out.push_back(dir / name);
+  if (!fs::is_directory(dir, ec)) return out;
   std::string want = Lower(name);
-  for (auto& e : fs::directory_iterator(dir, ec))
-    if (Lower(e.path().filename().string()) == want) return e.path();
-  return std::nullopt;
+  std::vector<fs::path> others;
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    std::string fn = e.path().filename().string();
+    if (fn != name && Lower(fn) == want) others.push_back(e.path());
+  }
+  std::sort(others.begin(), others.end());
+  out.insert(out.end(), others.begin(), others.end());
+  return out;
 }
+
+std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i);
 
 const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg"};
 }  // namespace
@@ -89,19 +97,25 @@ std::optional<std::string> Resources::Resolve(std::string_view path) {
     if (p == ".." || p == "." || p.find('\0') != std::string::npos) return std::nullopt;
   if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return std::nullopt;
 
-  fs::path dir = Root();
-  for (size_t i = 0; i + 1 < parts.size(); ++i) {
-    auto next = Entry(dir, parts[i]);
-    if (!next) return std::nullopt;
-    dir = *next;
-  }
+  return Search(Root(), parts, 0);
+}
+
+namespace {
+std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i) {
   std::error_code ec;
-  for (const char* suf : kSuffixes) {
-    auto f = Entry(dir, parts.back() + suf);
-    if (f && fs::is_regular_file(*f, ec)) return f->string();
+  if (i + 1 == parts.size()) {
+    for (const char* suf : kSuffixes)
+      for (auto& f : Entries(dir, parts[i] + suf))
+        if (fs::is_regular_file(f, ec)) return f.string();
+    return std::nullopt;
   }
+  // Folders that differ only in case are all tried, so "Config/Gem" finds config/ or Config/.
+  for (auto& d : Entries(dir, parts[i]))
+    if (fs::is_directory(d, ec))
+      if (auto hit = Search(d, parts, i + 1)) return hit;
   return std::nullopt;
 }
+}  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto file = Resolve(path);

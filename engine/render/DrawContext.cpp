@@ -90,6 +90,13 @@ void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) 
 }
 
 void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
+  if (!(top == bottom)) {
+    // Vertex colours band visibly in the software rasteriser; a stretched picture stays smooth.
+    if (Texture* g = renderer_.GradientTexture(top, bottom)) {
+      DrawTexture(*g, local, Color::White());
+      return;
+    }
+  }
   SDL_Color ct = ToSdl(top, alpha_), cb = ToSdl(bottom, alpha_);
   if (ct.a == 0 && cb.a == 0) return;
   const Affine2& m = toScreen_;

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <map>
 #include <set>
 
@@ -95,6 +97,30 @@ Texture* Renderer::HighlightTexture(const ShapeStyle& s, int w, int h) {
   if (!e.tex) {
     auto px = shapes::Highlight(s, w, h);
     e.tex = Texture::FromRgba(w, h, px.data());
+  }
+  e.lastUsed = frame_;
+  return e.tex.get();
+}
+
+Texture* Renderer::GradientTexture(Color top, Color bottom) {
+  auto q = [](float v) { return std::to_string(std::lround(v * 1000.f)); };
+  std::string key = "grad:" + q(top.r) + "," + q(top.g) + "," + q(top.b) + "," + q(top.a) + ":" + q(bottom.r) + "," +
+                    q(bottom.g) + "," + q(bottom.b) + "," + q(bottom.a);
+  auto& e = shapes_[key];
+  if (!e.tex) {
+    constexpr int kRows = 256;
+    std::vector<uint8_t> px(2 * kRows * 4);
+    for (int y = 0; y < kRows; ++y) {
+      Color c = Lerp(top, bottom, static_cast<float>(y) / (kRows - 1));
+      for (int x = 0; x < 2; ++x) {
+        uint8_t* p = &px[static_cast<size_t>(y * 2 + x) * 4];
+        p[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255));
+        p[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255));
+        p[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255));
+        p[3] = static_cast<uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255));
+      }
+    }
+    e.tex = Texture::FromRgba(2, kRows, px.data());
   }
   e.lastUsed = frame_;
   return e.tex.get();

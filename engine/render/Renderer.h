@@ -48,6 +48,8 @@ class Renderer {
   Texture* ShapeTexture(const ShapeStyle& style, int w, int h);
   // The white gloss drawn over shaded shapes.
   Texture* HighlightTexture(const ShapeStyle& style, int w, int h);
+  // A vertical gradient picture (top row to bottom row), stretched smoothly when drawn.
+  Texture* GradientTexture(Color top, Color bottom);
   // White text (tinted when drawn); null for empty text or when no font is found.
   Texture* TextTexture(const TextRequest& req);
   void EndFrame();  // ages the caches

@@ -286,6 +286,12 @@ std::string FontFile(const std::string& family, bool bold) {
   return file;
 }
 
+std::vector<VisualRun> VisualRunsOf(const std::string& line) {
+  std::vector<VisualRun> out;
+  for (auto& r : VisualRuns(Decode(line))) out.push_back({Encode(r.text), r.rtl});
+  return out;
+}
+
 bool Measure(const TextRequest& req, int& w, int& h) {
   w = h = 0;
   if (req.text.empty()) return true;

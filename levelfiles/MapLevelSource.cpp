@@ -1,0 +1,241 @@
+#include "levelfiles/MapLevelSource.h"
+
+#include <utility>
+
+#include "core/EventEnum.h"
+#include "core/EventMgr.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Resources.h"
+#include "levelfiles/LevelFileStore.h"
+
+namespace {
+
+// The address actually fetched for a stored address. The content-host rewrite hooks in here.
+std::string FixedUrl(const std::string& url) { return url; }
+
+// A name from outside, quoted and escaped so that it cannot break the log line.
+std::string Quoted(const std::string& s) {
+  return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+MapLevelSource::MapLevelSource(Settings settings)
+    : _defaultPath(std::move(settings.defaultPath)),
+      _saveParentKey(std::move(settings.saveParentKey)),
+      _downloadKey(std::move(settings.downloadKey)) {}
+
+MapLevelSource::~MapLevelSource() {
+  if (_listening) EventMgr::RemoveTarget(this);
+}
+
+template <class T>
+bool MapLevelSource::CheckData(const std::string& text, T& out) const {
+  std::string error;
+  if (levelfiles::ParseRecord(text, out, error)) return true;
+  Warn("CheckData Exception: " + error + ", oringal:【" + text + "】");
+  return false;
+}
+template bool MapLevelSource::CheckData<MapData>(const std::string&, MapData&) const;
+template bool MapLevelSource::CheckData<StageData>(const std::string&, StageData&) const;
+
+void MapLevelSource::Warn(const std::string& text) const { eng::Log::Warn(_downloadKey + text); }
+
+std::string MapLevelSource::StageFilePath(const std::string& stageId) const {
+  return _savePath + "/" + _saveMap.update_at + "/" + stageId;
+}
+
+bool MapLevelSource::HasSafeNames(const MapData& map) const {
+  bool ok = true;
+  if (!levelfiles::IsSafeFileName(map.update_at)) {
+    Warn("refused map: update_at " + Quoted(map.update_at) + " is not a plain file name");
+    ok = false;
+  }
+  for (const auto& s : map.stages) {
+    if (!levelfiles::IsSafeFileName(s.stage_id)) {
+      Warn("refused map: stage_id " + Quoted(s.stage_id) + " is not a plain file name");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void MapLevelSource::Init() {
+  _savePath = eng::Paths::DataDir() + "/" + _saveParentKey;
+
+  _defaultMap = MapData{};
+  if (auto text = eng::Resources::LoadText(_defaultPath)) {
+    CheckData(*text, _defaultMap);
+  } else {
+    Warn("built-in map " + _defaultPath + " is missing");
+  }
+
+  // The stored map was written by this source, but it is read back from the disk like any outside
+  // text: it must parse and its names must be plain file names.
+  std::string error;
+  bool haveSaved = false;
+  if (auto text = levelfiles::ReadFile(_savePath + "/" + _mapKey, &error)) {
+    MapData saved;
+    if (!levelfiles::ParseRecord(*text, saved, error)) {
+      // error filled by the parser
+    } else if (!HasSafeNames(saved)) {
+      error = "unsafe names in the stored map";
+    } else {
+      _saveMap = std::move(saved);
+      haveSaved = true;
+    }
+  }
+  if (!haveSaved) {
+    eng::Log::Warn("ReadException:" + error);
+    _saveMap = _defaultMap;
+  }
+
+  _isChangeStage = false;
+  _stageId.clear();
+  DropCache();
+  if (!_listening) {
+    EventMgr::Add(EventEnum::DataDownloaded, this, &MapLevelSource::OnDataDownloaded);
+    _listening = true;
+  }
+  OnSaveMapChanged();
+}
+
+void MapLevelSource::DropCache() {
+  _curStage.reset();
+  _stageIndex = -1;
+  _stageStartLevel = _stageEndLevel = _cacheFirstLevel = 0;
+}
+
+void MapLevelSource::SetCache(StageData stage, const StagePos& pos) {
+  _curStage = std::move(stage);
+  _stageIndex = pos.index;
+  _stageStartLevel = pos.startLevel;
+  _stageEndLevel = pos.endLevel;
+  _cacheFirstLevel = pos.firstServed;
+}
+
+void MapLevelSource::LoadBuiltInStage(int level) {
+  DropCache();
+  auto pos = ComputeStage(_defaultMap, level);
+  if (!pos) {
+    Warn("built-in map holds no stage for level " + std::to_string(level));
+    return;
+  }
+  const StageDesc& desc = _defaultMap.stages[pos->index];
+  auto text = eng::Resources::LoadText(desc.url);
+  if (!text) {
+    Warn("built-in stage " + desc.url + " is missing");
+    return;
+  }
+  StageData stage;
+  if (CheckData(*text, stage)) SetCache(std::move(stage), *pos);
+}
+
+bool MapLevelSource::LoadStoredStage(const StagePos& pos, int level) {
+  const std::string path = StageFilePath(_saveMap.stages[pos.index].stage_id);
+  std::string error;
+  auto text = levelfiles::ReadFile(path, &error);
+  StageData stage;
+  if (!text || !levelfiles::ParseRecord(*text, stage, error)) {
+    Warn("stored stage " + path + " unreadable: " + error);
+    return false;
+  }
+  const int entry = pos.Entry(level);
+  if (entry < 0 || entry >= static_cast<int>(stage.levels.size())) {
+    Warn("stored stage " + path + " has no entry " + std::to_string(entry));
+    return false;
+  }
+  SetCache(std::move(stage), pos);
+  return true;
+}
+
+LevelData MapLevelSource::GetLevel(int level) {
+  if (level < 1) level = 1;
+  const bool covered = _curStage && level >= _cacheFirstLevel && level <= _stageEndLevel;
+  if (covered && !_isChangeStage) return Answer(level);
+  if (_curStage && !covered) DropCache();
+
+  if (_saveMap.update_at == _defaultMap.update_at) {
+    LoadBuiltInStage(level);
+    return Answer(level);
+  }
+
+  auto pos = ComputeStage(_saveMap, level);
+  if (!pos) {
+    Warn("stored map holds no stage for level " + std::to_string(level));
+    LoadBuiltInStage(level);
+    return Answer(level);
+  }
+  const StageDesc& desc = _saveMap.stages[pos->index];
+  _stageId = desc.stage_id;
+  bool stored = false;
+  if (levelfiles::FileExists(StageFilePath(desc.stage_id))) {
+    stored = LoadStoredStage(*pos, level);
+    if (stored) _isChangeStage = false;
+  } else {
+    Request(desc);
+  }
+  if (!stored) LoadBuiltInStage(level);
+
+  // Fetch the next stage ahead, so that it is usually there when the player reaches it.
+  const size_t next = static_cast<size_t>(pos->index) + 1;
+  if (next < _saveMap.stages.size() && !levelfiles::FileExists(StageFilePath(_saveMap.stages[next].stage_id)))
+    Request(_saveMap.stages[next]);
+
+  return Answer(level);
+}
+
+LevelData MapLevelSource::Answer(int level) const {
+  if (!_curStage) return {};
+  const int entry = level - _stageStartLevel;
+  if (entry < 0 || entry >= static_cast<int>(_curStage->levels.size())) {
+    Warn("stage " + Quoted(_curStage->stage_id) + " has no entry " + std::to_string(entry) + " for level " +
+         std::to_string(level));
+    return {};
+  }
+  return _curStage->levels[entry];
+}
+
+void MapLevelSource::Request(const StageDesc& stage) {
+  DownloadTask task(_downloadKey, FixedUrl(stage.url), stage.stage_id, DataType::StageData);
+  EventMgr::Trigger(EventEnum::DownloadData, task);
+}
+
+void MapLevelSource::RequestMap(const std::string& url) {
+  DownloadTask task(_downloadKey, FixedUrl(url), DataType::MapData);
+  EventMgr::Trigger(EventEnum::DownloadData, task);
+}
+
+void MapLevelSource::CheckUpdate(const std::string& updateAt, const std::string& url) {
+  if (updateAt == _saveMap.update_at) return;
+  RequestMap(url);
+}
+
+void MapLevelSource::OnDataDownloaded(const DownloadTask& task) {
+  if (task.Key != _downloadKey) return;
+  std::string error;
+  if (task.Type == DataType::MapData) {
+    MapData map;
+    if (!CheckData(task.Result, map) || !HasSafeNames(map)) return;
+    if (!levelfiles::SaveFile(_savePath, _mapKey, task.Result, &error)) Warn("cannot store the map: " + error);
+    _saveMap = std::move(map);
+    _isChangeStage = true;
+    OnSaveMapChanged();
+    return;
+  }
+  StageData stage;
+  if (!CheckData(task.Result, stage)) return;
+  // The carried id came from a map this source accepted, but it is checked again where it becomes
+  // a file name.
+  if (!levelfiles::IsSafeFileName(task.CarryData) || !levelfiles::IsSafeFileName(_saveMap.update_at)) {
+    Warn("refused stage file: " + Quoted(task.CarryData) + " under " + Quoted(_saveMap.update_at) +
+         " is not a plain file name");
+    return;
+  }
+  if (!levelfiles::SaveFile(_savePath + "/" + _saveMap.update_at, task.CarryData, task.Result, &error)) {
+    Warn("cannot store stage " + task.CarryData + ": " + error);
+    return;
+  }
+  if (!_stageId.empty() && task.CarryData == _stageId) _isChangeStage = true;
+}

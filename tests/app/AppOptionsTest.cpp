@@ -1,0 +1,56 @@
+// The game binary's flags: every documented one parses, bad values are refused with a reason.
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+TEST(AppOptions, EveryFlagParsesIntoItsField) {
+  AppOptions o;
+  std::string err;
+  ASSERT_TRUE(ParseAppOptions({"--data-dir", "/tmp/x", "--headless", "--frames", "120", "--seed", "7", "--size",
+                               "720x1280", "--screenshot", "a.png", "--script", "-", "--remote-config", "r.json",
+                               "--ads", "fail", "--variant-one", "--autoplay", "3"},
+                              o, err))
+      << err;
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.script, "-");
+  EXPECT_EQ(o.remoteConfig, "r.json");
+  EXPECT_EQ(o.ads, AdsMode::Fail);
+  EXPECT_TRUE(o.adsGiven);
+  EXPECT_TRUE(o.variantOne);
+  EXPECT_EQ(o.autoplay, 3);
+}
+
+TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* needle;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "-1"}, "--frames"},
+      {{"--size", "540"}, "--size"},
+      {{"--size", "0x960"}, "--size"},
+      {{"--ads", "maybe"}, "--ads"},
+      {{"--seed", "1.5"}, "--seed"},
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+  };
+  for (auto& c : cases) {
+    AppOptions o;
+    std::string err;
+    EXPECT_FALSE(ParseAppOptions(c.args, o, err)) << c.args[0];
+    EXPECT_NE(err.find(c.needle), std::string::npos) << err;
+  }
+}
+
+TEST(AppOptions, HelpListsEveryFlag) {
+  std::string usage = AppUsage();
+  for (const char* flag : {"--help", "--data-dir", "--headless", "--frames", "--seed", "--size", "--screenshot",
+                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}

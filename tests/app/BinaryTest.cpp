@@ -1,0 +1,86 @@
+// The built game binary run headless the way checks and reviewers run it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Runs vialyn with a fresh data folder; the script text (if any) goes in a file.
+Result Vialyn(const std::string& name, const std::string& args, const std::string& script = "") {
+  fs::path dir = fs::absolute(name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --data-dir " + (dir / "data").string() + " " + args;
+  if (!script.empty()) {
+    std::ofstream(dir / "run.script") << script;
+    cmd += " --script " + (dir / "run.script").string();
+  }
+  cmd += " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+  int status = std::system(cmd.c_str());
+  Result r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = Slurp(dir / "out");
+  r.err = Slurp(dir / "err");
+  return r;
+}
+}  // namespace
+
+TEST(GameBinary, ScriptedRunDumpsOneParseableJsonObjectAndExitsZero) {
+  Result r = Vialyn("dump_run", "--frames 120 --seed 3", "# settle\nframes 5\nwait 0.5\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  nlohmann::json j = nlohmann::json::parse(r.out);  // the whole output is one object
+  ASSERT_TRUE(j.is_object());
+  EXPECT_EQ(j["frame"], 120 + 5 + 30);
+}
+
+TEST(GameBinary, UnknownScriptCommandFailsNamingItsLine) {
+  Result r = Vialyn("bad_command", "", "frames 1\n\nteleport 3\ndump\n");
+  EXPECT_NE(r.code, 0);
+  EXPECT_NE(r.err.find("run.script:3: unknown command 'teleport'"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << "nothing after the bad line runs";
+}
+
+TEST(GameBinary, HeadlessScreenshotWritesAPortraitPng) {
+  fs::path png = fs::absolute("shot_run.png");
+  fs::remove(png);
+  Result r = Vialyn("shot_run", "--frames 2 --size 270x480 --screenshot " + png.string());
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string bytes = Slurp(png);
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 270u);
+  EXPECT_EQ(be32(20), 480u);
+}
+
+TEST(GameBinary, BadFlagsExitWithUsageAndHelpSucceeds) {
+  Result bad = Vialyn("bad_flag", "--frames lots");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find("--frames"), std::string::npos);
+  Result help = Vialyn("help", "--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+}
