@@ -38,6 +38,8 @@ std::string AppUsage() {
          "  wait SECONDS           run the frames of that much game time\n"
          "  dump                   print one JSON object with the game state\n"
          "  press NODE/PATH        click the button at that node path\n"
+         "  tap X Y                a finger tap at screen pixels (UI first, then the board)\n"
+         "  key back|escape|...    a key press (back opens the quit prompt where there is one)\n"
          "  pause | resume         send the application to the background and back\n"
          "  quit                   stop the script\n"
          "  set-remote KEY JSON    set a remote-configuration value (in force at once)\n"

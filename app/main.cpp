@@ -6,6 +6,7 @@
 
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   eo.fixedStep = opts.headless || !opts.script.empty() || opts.autoplay.has_value();
   eng::Engine& engine = eng::Engine::Get();
   if (!engine.Init(eo)) return 1;
+  // Headless runs stay silent; a window without a sound card goes on silently too.
+  if (!opts.headless) eng::Audio::Get().Open();
 
   AppHooks::BuildScene(opts);
   AppHooks::RunStartup(opts);
@@ -65,5 +68,6 @@ int main(int argc, char** argv) {
   if (!opts.screenshot.empty() && !engine.SaveScreenshot(opts.screenshot) && code == 0) code = 1;
   engine.NotifyQuit();
   engine.Shutdown();
+  eng::Audio::Get().Close();
   return code;
 }

@@ -41,7 +41,7 @@ void CalculagraphHelper::PauseCalculapraph(std::string_view ID, bool pause) {
   if (CalculagraphItem* item = FindLive(ID)) item->pause = pause;
 }
 
-void CalculagraphHelper::Update(double dt) {
+void CalculagraphHelper::Tick(double dt) {
   if (calculagraph_list.empty()) return;
   struct Pass {
     CalculagraphHelper& h;
@@ -51,8 +51,10 @@ void CalculagraphHelper::Update(double dt) {
         std::erase_if(h.calculagraph_list, [](const std::unique_ptr<CalculagraphItem>& i) { return i->removed; });
     }
   } pass(*this);
-  // By position, the length re-read each step: items an action adds are reached in this pass.
-  for (size_t i = 0; i < calculagraph_list.size(); ++i) {
+  // Only the items present when the pass starts: one added by an action starts counting next frame
+  // (otherwise a one-shot re-adding itself would fire again and again within one frame).
+  const size_t count = calculagraph_list.size();
+  for (size_t i = 0; i < count; ++i) {
     CalculagraphItem* item = calculagraph_list[i].get();
     if (item->removed || item->pause) continue;
     item->duration += dt;

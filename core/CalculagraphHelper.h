@@ -1,10 +1,11 @@
 #pragma once
-// Interval timers keyed by id, ticked once per frame with the game clock's delta. Main thread only.
+// Interval timers keyed by id, ticked once per frame with the game clock's delta. A component singleton
+// (Instance() puts it in the scene). Main thread only.
 //
 // An item fires when its accumulated time reaches its interval, at most once per frame: a frame longer
 // than the interval fires once and restarts from 0 (the surplus is dropped). Items removed while the
 // list is being ticked (by an action) are taken out after the pass; they do not make the pass skip the
-// item after them.
+// item after them; items added by an action start counting from the next frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Single.h"
+#include "core/SingleMono.h"
 
 struct CalculagraphItem {
   std::string id;
@@ -24,10 +25,10 @@ struct CalculagraphItem {
   bool removed = false;  // taken out during a pass, erased after it
 };
 
-class CalculagraphHelper : public Single<CalculagraphHelper> {
+class CalculagraphHelper : public SingleMono<CalculagraphHelper> {
  public:
   CalculagraphHelper();
-  ~CalculagraphHelper();
+  ~CalculagraphHelper() override;
 
   // Fires once after Interval seconds. Ignored when an item with ID exists.
   void AddCalulagraph(std::string_view ID, double Interval, std::function<void()> EndAction);
@@ -39,8 +40,9 @@ class CalculagraphHelper : public Single<CalculagraphHelper> {
   bool Has(std::string_view ID) const;
   const CalculagraphItem* Find(std::string_view ID) const;
 
-  // Per frame, with the frame's game-time delta in seconds.
-  void Update(double dt);
+  // Per frame (the engine calls Update), with the frame's game-time delta in seconds.
+  void Update(float dt) override { Tick(dt); }
+  void Tick(double dt);
   void Clear();
 
  private:

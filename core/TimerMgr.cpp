@@ -135,7 +135,7 @@ void TimerMgr::Update(float dt) {
   CheckAll();
 }
 
-void TimerMgr::LateUpdate() { CheckAll(); }
+void TimerMgr::LateUpdate(float) { CheckAll(); }
 
 void TimerMgr::CheckAll() {
   // Handlers only add (to the pending list) or mark; the active list keeps its shape during the pass.

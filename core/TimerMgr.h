@@ -1,5 +1,6 @@
 #pragma once
-// Keyed game-clock timers, one-shot (NORMAL) or repeating (REPEAT). Main thread only.
+// Keyed game-clock timers, one-shot (NORMAL) or repeating (REPEAT). A component singleton: Instance()
+// adopts the one in the scene or makes it; the engine ticks it every frame. Main thread only.
 //
 // Timers added in a frame become active at the next Update; Destroy marks an active timer, which goes
 // at the next Update. So Destroy(key) in the same frame as AddTimer(key) finds nothing (false) and
@@ -15,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Single.h"
+#include "core/SingleMono.h"
 
 using TimerManagerHandler = std::function<void()>;
 using TimerArgs = std::vector<std::any>;
@@ -50,10 +51,10 @@ class Timer {
   long long lastFireFrame_ = -1;
 };
 
-class TimerMgr : public Single<TimerMgr> {
+class TimerMgr : public SingleMono<TimerMgr> {
  public:
   TimerMgr();
-  ~TimerMgr();
+  ~TimerMgr() override;
 
   bool AddTimer(std::string_view key, float duration, TimerManagerHandler handler);
   bool AddTimerRepeat(std::string_view key, float duration, TimerManagerHandler handler);
@@ -71,9 +72,9 @@ class TimerMgr : public Single<TimerMgr> {
   float GetTimerLeft(std::string_view key) const;
 
   // Per frame: advance the clock by dt, drop destroyed timers, activate the added ones, fire the due ones.
-  void Update(float dt);
+  void Update(float dt) override;
   // Later in the same frame: fire what became due meanwhile (e.g. a timer resumed by a handler).
-  void LateUpdate();
+  void LateUpdate(float dt = 0.f) override;
 
   double Now() const { return now_; }
   // Drops every timer and restarts the clock at 0 (tests).

@@ -25,8 +25,10 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<Engine>& Instance() {
-  static std::unique_ptr<Engine> e;
+// Never destroyed at exit: components' OnDestroy may reach singletons that static destruction already
+// took down. main() shuts the engine down explicitly; tests replace it with ResetForTests().
+Engine*& Instance() {
+  static Engine* e = nullptr;
   return e;
 }
 
@@ -104,15 +106,18 @@ struct Engine::PointerState {
 };
 
 Engine& Engine::Get() {
-  if (!Instance()) Instance() = std::make_unique<Engine>();
+  if (!Instance()) Instance() = new Engine();
   return *Instance();
 }
 
 void Engine::ResetForTests() {
-  if (Instance()) Instance()->Shutdown();
-  Instance().reset();
+  if (Engine* old = Instance()) {
+    old->Shutdown();
+    Instance() = nullptr;
+    delete old;
+  }
   Input::Reset();
-  Instance() = std::make_unique<Engine>();
+  Instance() = new Engine();
 }
 
 Engine::Engine() : root_(Node::Create("Scene")) {
@@ -540,6 +545,19 @@ void Engine::DrawScene(Renderer& r) {
 }
 
 bool Engine::SaveScreenshot(const std::string& pngPath) {
+  if (Renderer* wr = backend_ ? backend_->GetRenderer() : nullptr) {
+    // A window: save what it shows, read back from its own renderer.
+    int w = wr->Width(), h = wr->Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    DrawScene(*wr);
+    bool ok = SDL_RenderReadPixels(wr->Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) Log::Error("screenshot: cannot write " + pngPath + ": " + SDL_GetError());
+    backend_->Present();
+    SDL_FreeSurface(shot);
+    return ok;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error(std::string("screenshot: cannot make a surface: ") + SDL_GetError());

@@ -88,7 +88,8 @@ class Engine {
   // world before background ones.
   Node* RaycastUI(Vec2 screen);
 
-  // Draws the current scene with the software renderer into a PNG. False when it cannot.
+  // Draws the current scene into a PNG: headless with the software renderer (byte-identical runs),
+  // in a window with the window's own renderer. False when it cannot.
   bool SaveScreenshot(const std::string& pngPath);
   // Draws the scene with a renderer (the backends call this).
   void DrawScene(Renderer& renderer);

@@ -39,6 +39,8 @@ class Input {
   static Vec2 PointerPosition(int pointer = 0);
   // True during the frame in which the key went down.
   static bool GetKeyDown(Key key);
+  // The system back action this frame: Android's back key, or Escape on a desktop.
+  static bool BackPressed() { return GetKeyDown(Key::Back) || GetKeyDown(Key::Escape); }
 
   // Queues an event for the next frame (backends; tests inject taps this way).
   static void Push(const InputEvent& e);

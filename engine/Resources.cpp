@@ -66,7 +66,8 @@ std::vector<fs::path> Entries(const fs::path& dir, const std::string& name) {
 
 std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i);
 
-const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg"};
+// The listed order decides between files of one name; sounds come last.
+const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg", ".wav", ".ogg", ".mp3"};
 }  // namespace
 
 void Resources::SetRoot(std::string dir) {

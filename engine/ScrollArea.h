@@ -39,7 +39,6 @@ class ScrollArea : public Component, public PointerHandler {
   bool dragging_ = false;
   Vec2 velocity_{};
   Vec2 lastDelta_{};
-  float lastDragDt_ = 1.f / 60.f;
 };
 
 }  // namespace eng

@@ -11,6 +11,9 @@ class LevelMgr : public Single<LevelMgr>, public MapLevelSource {
   static constexpr const char* kSaveParentKey = "cache";
   static constexpr const char* kDownloadKey = "【LevelMgr】";
 
+  // Compares the remote announcement (ConfigMgr.MapDesc) with the stored map's version and requests
+  // the announced map when they differ.
+  void CheckUpdate();
   using MapLevelSource::CheckUpdate;
 
  private:

@@ -152,7 +152,9 @@ bool MapLevelSource::LoadStoredStage(const StagePos& pos, int level) {
 
 LevelData MapLevelSource::GetLevel(int level) {
   if (level < 1) level = 1;
-  const bool covered = _curStage && level >= _cacheFirstLevel && level <= _stageEndLevel;
+  // A stage file shorter than its map says does not cover the levels it lacks.
+  const bool covered = _curStage && level >= _cacheFirstLevel && level <= _stageEndLevel &&
+                       level - _stageStartLevel < static_cast<int>(_curStage->levels.size());
   if (covered && !_isChangeStage) return Answer(level);
   if (_curStage && !covered) DropCache();
 

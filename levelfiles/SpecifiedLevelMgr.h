@@ -10,6 +10,9 @@ class SpecifiedLevelMgr : public Single<SpecifiedLevelMgr>, public MapLevelSourc
   static constexpr const char* kSaveParentKey = "cache/specified";
   static constexpr const char* kDownloadKey = "【SpecifiedLevelMgr】";
 
+  // Compares the remote announcement (ConfigMgr.SpecifiedMapDesc) with the stored map's version and requests
+  // the announced map when they differ.
+  void CheckUpdate();
   using MapLevelSource::CheckUpdate;
 
   // Sum of level_count over the stages of the stored map (the built-in one when none is stored).

@@ -42,11 +42,13 @@ struct Candidate {
   Difficulty diff;
 };
 
+// Generation is bounded by boards expanded, not by the clock, so the same seed gives the same
+// files on a slower machine; the time limit is only a safety net.
 SolveOptions GenSolveOptions() {
   SolveOptions o;
-  o.maxSeconds = 3.0;
-  o.maxExpanded = 3'000'000;
-  o.maxStates = 4'000'000;
+  o.maxSeconds = 600.0;
+  o.maxExpanded = 1'500'000;
+  o.maxStates = 2'500'000;
   return o;
 }
 

@@ -4,9 +4,6 @@
 #include <array>
 #include <bit>
 #include <chrono>
-#include <deque>
-#include <string_view>
-#include <unordered_map>
 
 #include "rules/LevelCheck.h"
 
@@ -243,7 +240,8 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
     int deepest = -1;
   };
   std::vector<Bucket> open;
-  std::size_t openCount = 0, lowest = 0;
+  std::size_t openCount = 0, lowest = 0, openPeak = 0;
+  auto bytes = [&] { return table.Bytes() + openPeak * sizeof(std::uint32_t); };
   auto push = [&](std::uint32_t n, int g, int h) {
     const auto p = static_cast<std::size_t>(g + weight * h);
     if (p >= open.size()) open.resize(p + 1);
@@ -251,7 +249,7 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
     if (static_cast<std::size_t>(g) >= b.byDepth.size()) b.byDepth.resize(static_cast<std::size_t>(g) + 1);
     b.byDepth[static_cast<std::size_t>(g)].push_back(n);
     b.deepest = std::max(b.deepest, g);
-    ++openCount;
+    openPeak = std::max(openPeak, ++openCount);
     lowest = std::min(lowest, p);
   };
 
@@ -274,7 +272,7 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
 
   while (openCount > 0) {
     if (budget.Exhausted(table.Size())) {
-      stats.peakBytes = std::max(stats.peakBytes, table.Bytes());
+      stats.peakBytes = std::max(stats.peakBytes, bytes());
       return out;
     }
     while (open[lowest].deepest < 0) ++lowest;
@@ -307,7 +305,10 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
     }
 
     int parentBlocks = 0;
-    Heuristic(w.data(), L, &parentBlocks);
+    const int parentBare = Heuristic(w.data(), L, &parentBlocks) - (parentBlocks - L.colours);
+    std::array<int, 16> bottomCount{};
+    for (int i = 0; i < T; ++i)
+      if (w[static_cast<std::size_t>(i)] != 0) ++bottomCount[w[static_cast<std::size_t>(i)] & 15u];
     bool progressed = false;
     for (int s = 0; s < T && goal == kNoParent; ++s) {
       const auto su = static_cast<std::size_t>(s);
@@ -326,18 +327,21 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
           if (top[tu] != top[su] || cnt[tu] >= L.cap[tu]) continue;
           k = std::min(run[su], L.cap[tu] - cnt[tu]);
         }
-        child = w;
+        std::copy(w.begin(), w.begin() + T, child.begin());
         child[su] = w[su] & LowMask(cnt[su] - k);
         child[tu] = w[tu] | (L.rep[static_cast<std::size_t>(top[su])][static_cast<std::size_t>(k)] << (4 * cnt[tu]));
         SortGroup(child.data(), L.groupStart[su], L.groupEnd[su]);
         if (L.groupStart[tu] != L.groupStart[su]) SortGroup(child.data(), L.groupStart[tu], L.groupEnd[tu]);
         ++stats.generated;
         // Runs: the source loses one when its whole run leaves, an empty target gains one.
+        // Bottoms: the colour gains one in an empty target and loses one in an emptied source.
         const int blocks = parentBlocks - (k == run[su] ? 1 : 0) + (cnt[tu] == 0 ? 1 : 0);
-        Word bottoms = 0;
-        for (int i = 0; i < T; ++i)
-          if (child[static_cast<std::size_t>(i)] != 0) bottoms |= Word{1} << (child[static_cast<std::size_t>(i)] & 15u);
-        const int h = blocks - L.colours + std::popcount(L.presentMask & ~bottoms);
+        const bool emptied = k == cnt[su];
+        const int moved = top[su];
+        int bare = parentBare;
+        if (cnt[tu] == 0 && !emptied && bottomCount[static_cast<std::size_t>(moved)] == 0) --bare;
+        if (cnt[tu] != 0 && emptied && bottomCount[static_cast<std::size_t>(moved)] == 1) ++bare;
+        const int h = blocks - L.colours + bare;
         const int cg = g + 1;
         if (cg + h >= bound) continue;
         auto [m, fresh] = table.Insert(child.data(), cg, n);
@@ -356,7 +360,7 @@ SearchOutcome Search(const Layout& L, const std::vector<Word>& start, int weight
     if (!progressed) ++stats.deadEnds;
     if (goal != kNoParent) break;
   }
-  stats.peakBytes = std::max(stats.peakBytes, table.Bytes());
+  stats.peakBytes = std::max(stats.peakBytes, bytes());
   if (goal == kNoParent) {
     out.exhausted = true;
     return out;
@@ -448,138 +452,30 @@ SolveResult Solve(const rules::Board& board, const SolveOptions& options) {
   };
 
   constexpr int kNoBound = 1 << 14;
-  const int maxCap = board.MaxCapacity();
-  if (options.shortest && maxCap <= 4) {
-    // Small tubes: the exact search usually ends fast, so it goes first.
+  if (options.shortest) {
+    // The exact search usually ends fast (the bound is tight on shuffled deals); it gets most of
+    // the budget, and the weighted search the rest.
     Budget first = budget;
-    first.maxExpanded = options.maxExpanded * 3 / 4;
+    first.maxExpanded = options.maxExpanded * 7 / 10;
+    first.deadline = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.maxSeconds * 0.7));
     SearchOutcome exact = Search(L, start, 1, kNoBound, first, result);
     budget.expanded = first.expanded;
     if (exact.found) return take(exact) ? finish(SolveStatus::Optimal) : finish(SolveStatus::Unknown);
     if (exact.exhausted) return finish(SolveStatus::Unsolvable);
   }
-  // A quick weighted search gives a solution (or proves there is none), then the exact search
-  // tries to beat it within what is left of the budget.
+  // Weighted searches find a solution fast but not always a shortest one. Run to the end they
+  // also search every reachable board, so exhausting one proves the deal dead.
   SearchOutcome quick;
-  for (int weight : {3, 6}) {
+  for (int weight : {2, 4}) {
     Budget b = budget;
-    if (options.shortest) b.maxExpanded = budget.expanded + (options.maxExpanded - budget.expanded) / 3;
+    if (weight == 2) b.maxExpanded = budget.expanded + (options.maxExpanded - budget.expanded) / 2;
     quick = Search(L, start, weight, kNoBound, b, result);
     budget.expanded = b.expanded;
     if (quick.found || quick.exhausted) break;
   }
   if (quick.exhausted) return finish(SolveStatus::Unsolvable);
-  if (!quick.found) return finish(SolveStatus::Unknown);
-  if (!take(quick)) return finish(SolveStatus::Unknown);
-  if (!options.shortest || (maxCap <= 4 && options.shortest)) return finish(SolveStatus::Solved);
-  if (result.Length() == result.heuristic) return finish(SolveStatus::Optimal);
-
-  SearchOutcome exact = Search(L, start, 1, result.Length(), budget, result);
-  if (exact.found && take(exact)) return finish(SolveStatus::Optimal);
-  return finish(exact.exhausted ? SolveStatus::Optimal : SolveStatus::Solved);
-}
-
-SolveResult SolveBreadthFirst(const rules::Board& board, std::int64_t maxStates, double maxSeconds) {
-  SolveResult result;
-  const auto t0 = Clock::now();
-  if (std::string e = rules::CheckLevel(board.ToLevel()); !e.empty()) {
-    result.status = SolveStatus::Invalid;
-    result.error = e;
-    return result;
-  }
-  result.lowerBound = rules::BlockLowerBound(board);
-  // A board is its tubes' slots, bottom first, as bytes.
-  const int n = static_cast<int>(board.tubes.size());
-  std::vector<int> offset(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 0; i < n; ++i) offset[static_cast<std::size_t>(i) + 1] = offset[static_cast<std::size_t>(i)] + board.tubes[static_cast<std::size_t>(i)].capacity;
-  std::string startKey(static_cast<std::size_t>(offset.back()), '\0');
-  for (int i = 0; i < n; ++i)
-    for (std::size_t k = 0; k < board.tubes[static_cast<std::size_t>(i)].balls.size(); ++k)
-      startKey[static_cast<std::size_t>(offset[static_cast<std::size_t>(i)]) + k] = static_cast<char>(board.tubes[static_cast<std::size_t>(i)].balls[k]);
-
-  const auto counts = board.ColourCounts();
-  auto solved = [&](const std::string& s) {
-    for (int i = 0; i < n; ++i) {
-      const int a = offset[static_cast<std::size_t>(i)], b = offset[static_cast<std::size_t>(i) + 1];
-      int len = 0;
-      while (a + len < b && s[static_cast<std::size_t>(a + len)] != 0) ++len;
-      if (len == 0) continue;
-      for (int k = 1; k < len; ++k)
-        if (s[static_cast<std::size_t>(a + k)] != s[static_cast<std::size_t>(a)]) return false;
-      if (counts[static_cast<std::size_t>(s[static_cast<std::size_t>(a)])] != len) return false;
-    }
-    return true;
-  };
-
-  std::deque<std::string> nodes;
-  std::vector<std::uint32_t> parent;
-  std::vector<rules::Move> via;
-  std::unordered_map<std::string_view, std::uint32_t> seen;
-  nodes.push_back(startKey);
-  parent.push_back(kNoParent);
-  via.push_back({});
-  seen.emplace(nodes.back(), 0);
-  std::uint32_t goal = solved(startKey) ? 0 : kNoParent;
-  std::vector<int> len(static_cast<std::size_t>(n));
-  bool capped = false;
-  for (std::uint32_t head = 0; head < nodes.size() && goal == kNoParent; ++head) {
-    if (static_cast<std::int64_t>(nodes.size()) >= maxStates ||
-        ((head & 255) == 0 && std::chrono::duration<double>(Clock::now() - t0).count() > maxSeconds)) {
-      capped = true;
-      break;
-    }
-    ++result.expanded;
-    const std::string cur = nodes[head];
-    for (int i = 0; i < n; ++i) {
-      int l = 0;
-      while (offset[static_cast<std::size_t>(i)] + l < offset[static_cast<std::size_t>(i) + 1] &&
-             cur[static_cast<std::size_t>(offset[static_cast<std::size_t>(i)] + l)] != 0)
-        ++l;
-      len[static_cast<std::size_t>(i)] = l;
-    }
-    for (int s = 0; s < n && goal == kNoParent; ++s) {
-      const int ls = len[static_cast<std::size_t>(s)];
-      if (ls == 0) continue;
-      const int so = offset[static_cast<std::size_t>(s)];
-      const char c = cur[static_cast<std::size_t>(so + ls - 1)];
-      int runLen = 1;
-      while (runLen < ls && cur[static_cast<std::size_t>(so + ls - 1 - runLen)] == c) ++runLen;
-      for (int t = 0; t < n; ++t) {
-        if (t == s) continue;
-        const int lt = len[static_cast<std::size_t>(t)], to = offset[static_cast<std::size_t>(t)];
-        const int freeSlots = offset[static_cast<std::size_t>(t) + 1] - to - lt;
-        if (freeSlots <= 0) continue;
-        if (lt > 0 && cur[static_cast<std::size_t>(to + lt - 1)] != c) continue;
-        const int k = std::min(runLen, freeSlots);
-        std::string next = cur;
-        for (int m = 0; m < k; ++m) {
-          next[static_cast<std::size_t>(so + ls - 1 - m)] = 0;
-          next[static_cast<std::size_t>(to + lt + m)] = c;
-        }
-        ++result.generated;
-        if (seen.count(next)) continue;
-        nodes.push_back(std::move(next));
-        parent.push_back(head);
-        via.push_back({s, t});
-        const auto id = static_cast<std::uint32_t>(nodes.size() - 1);
-        seen.emplace(nodes.back(), id);
-        if (solved(nodes.back())) {
-          goal = id;
-          break;
-        }
-      }
-    }
-  }
-  result.peakBytes = nodes.size() * (startKey.size() + 64);
-  result.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  if (goal != kNoParent) {
-    for (std::uint32_t m = goal; m != 0 && m != kNoParent; m = parent[m]) result.moves.push_back(via[m]);
-    std::reverse(result.moves.begin(), result.moves.end());
-    result.status = SolveStatus::Optimal;
-  } else {
-    result.status = capped ? SolveStatus::Unknown : SolveStatus::Unsolvable;
-  }
-  return result;
+  if (!quick.found || !take(quick)) return finish(SolveStatus::Unknown);
+  return finish(result.Length() == result.heuristic ? SolveStatus::Optimal : SolveStatus::Solved);
 }
 
 }  // namespace levels

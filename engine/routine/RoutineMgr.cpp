@@ -1,8 +1,10 @@
 #include "engine/routine/RoutineMgr.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
+#include <string>
+
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -29,9 +31,9 @@ void ReportFailure(Routine::Handle h) {
   try {
     std::rethrow_exception(h.promise().error);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "[Routine] ended by an exception: %s\n", e.what());
+    Log::Error(std::string("[Routine] ended by an exception: ") + e.what());
   } catch (...) {
-    std::fprintf(stderr, "[Routine] ended by an unknown exception\n");
+    Log::Error("[Routine] ended by an unknown exception");
   }
 }
 

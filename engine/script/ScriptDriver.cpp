@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Node.h"
 
 namespace eng {
@@ -162,6 +163,26 @@ void ScriptDriver::AddBuiltins() {
     auto* b = n->GetComponent<Button>();
     if (!b) throw ScriptError("node '" + a[0] + "' has no button");
     if (!b->Click()) throw ScriptError("button '" + a[0] + "' is not clickable (inactive or not interactable)");
+  });
+  AddCommand("tap", "X Y", [](const std::vector<std::string>& a) {
+    // Through the real input path: UI first, then the world's hit boxes.
+    auto words = Words(a[0] + " " + a[1]);
+    if (words.size() != 2) throw ScriptError("expected two screen coordinates");
+    float x = static_cast<float>(ParseFloat(words[0], "a screen x in pixels"));
+    float y = static_cast<float>(ParseFloat(words[1], "a screen y in pixels"));
+    Input::Tap({x, y});
+    RunFrames(1);
+  });
+  AddCommand("key", "back|escape|space|enter", [](const std::vector<std::string>& a) {
+    InputEvent e;
+    e.type = InputEventType::KeyDown;
+    if (a[0] == "back") e.key = Key::Back;
+    else if (a[0] == "escape") e.key = Key::Escape;
+    else if (a[0] == "space") e.key = Key::Space;
+    else if (a[0] == "enter") e.key = Key::Enter;
+    else throw ScriptError("unknown key '" + a[0] + "' (back, escape, space, enter)");
+    Input::Push(e);
+    RunFrames(1);
   });
   AddCommand("quit", "", [this](const std::vector<std::string>&) { quit_ = true; });
   AddCommand("pause", "", [](const std::vector<std::string>&) { Engine::Get().SetPaused(true); });

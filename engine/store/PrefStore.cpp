@@ -1,43 +1,275 @@
-// Placeholder in memory until the SQLite store lands.
+// The preference store on SQLite. Values live in a map; changed keys are remembered until a Save
+// commits them in one transaction. Every statement is prepared with bound parameters.
 #include "engine/store/PrefStore.h"
 
-#include <map>
+#include "engine/Log.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
 #include <variant>
 
 namespace eng {
 namespace {
-std::map<std::string, std::variant<int, float, std::string>>& Values() {
-  static std::map<std::string, std::variant<int, float, std::string>> values;
-  return values;
+
+using Value = std::variant<int, float, std::string>;
+enum Kind { kInt = 0, kFloat = 1, kString = 2 };
+
+void Report(const std::string& line) { Log::Error("[PrefStore] " + line); }
+
+// Finalises a statement however the scope ends.
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  Stmt(sqlite3* db, const char* sql, int* rc) { *rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+  ~Stmt() { sqlite3_finalize(s); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+};
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Errors that say the file itself is not a usable store (as opposed to a busy, missing or full disk).
+bool IsFileBroken(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
 }
+
+std::string Stamp() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%S", &tm);
+  return buf;
+}
+
 }  // namespace
+
+struct PrefStore::Impl {
+  std::unordered_map<std::string, Value> values;
+  std::unordered_map<std::string, std::optional<Value>> pending;  // nullopt: delete the key
+  bool pendingClear = false;                                      // DeleteAll before the pending keys
+  sqlite3* db = nullptr;
+  std::string path;
+  std::string setAside;
+
+  ~Impl() { CloseDb(); }
+
+  void CloseDb() {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+  }
+
+  // Opens, checks and reads the file; on failure the handle is closed and the SQLite code returned.
+  int OpenAndLoad(const std::string& file, std::unordered_map<std::string, Value>& out, std::string& why) {
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](const char* step) {
+      why = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+      CloseDb();
+      return rc;
+    };
+    if (rc != SQLITE_OK) return fail("open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    // A commit is on disk when COMMIT returns; a kill mid-commit leaves the previous state.
+    if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail("journal");
+    if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync");
+    {
+      Stmt check(db, "PRAGMA quick_check", &rc);
+      if (rc != SQLITE_OK) return fail("check");
+      rc = sqlite3_step(check.s);
+      const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.s, 0) : nullptr;
+      if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_CORRUPT;
+        return fail("check");
+      }
+    }
+    rc = Exec(db,
+              "CREATE TABLE IF NOT EXISTS prefs ("
+              " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    if (rc != SQLITE_OK) return fail("schema");
+    Stmt read(db, "SELECT key, kind, value FROM prefs", &rc);
+    if (rc != SQLITE_OK) return fail("read");
+    while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
+      const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 0));
+      if (!k) continue;
+      switch (sqlite3_column_int(read.s, 1)) {
+        case kInt: out[k] = static_cast<int>(sqlite3_column_int64(read.s, 2)); break;
+        case kFloat: out[k] = static_cast<float>(sqlite3_column_double(read.s, 2)); break;
+        case kString: {
+          const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 2));
+          out[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(read.s, 2)));
+          break;
+        }
+        default: break;  // a kind this version does not know: left alone
+      }
+    }
+    if (rc != SQLITE_DONE) return fail("read");
+    return SQLITE_OK;
+  }
+
+  // Moves the file (and its log files) out of the way under a name that says why.
+  bool SetAside(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    std::string target = file + ".broken-" + Stamp();
+    for (int n = 1; fs::exists(target, ec); ++n) target = file + ".broken-" + Stamp() + "-" + std::to_string(n);
+    fs::rename(file, target, ec);
+    if (ec) {
+      Report("could not set aside " + file + ": " + ec.message());
+      return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      if (fs::exists(file + suffix, ec)) fs::rename(file + suffix, target + suffix, ec);
+    }
+    setAside = target;
+    return true;
+  }
+
+  // `report`: false at process exit, when the log may already be gone.
+  bool Commit(bool report = true) {
+    if (!db) return false;
+    if (!pendingClear && pending.empty()) return true;
+    int rc = Exec(db, "BEGIN IMMEDIATE");
+    bool ok = rc == SQLITE_OK;
+    if (ok && pendingClear) ok = Exec(db, "DELETE FROM prefs") == SQLITE_OK;
+    if (ok) {
+      Stmt put(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", &rc);
+      ok = rc == SQLITE_OK;
+      Stmt del(db, "DELETE FROM prefs WHERE key = ?1", &rc);
+      ok = ok && rc == SQLITE_OK;
+      for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
+        const std::string& key = it->first;
+        sqlite3_stmt* s = it->second ? put.s : del.s;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (it->second) {
+          const Value& v = *it->second;
+          sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
+          if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(s, 3, *i);
+          else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(s, 3, *f);
+          else {
+            const auto& str = std::get<std::string>(v);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+          }
+        }
+        ok = sqlite3_step(s) == SQLITE_DONE;
+      }
+    }
+    if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+      if (report) Report(std::string("flush failed: ") + sqlite3_errmsg(db));
+      Exec(db, "ROLLBACK");
+      return false;
+    }
+    pending.clear();
+    pendingClear = false;
+    return true;
+  }
+
+  void Put(const std::string& key, Value v) {
+    values[key] = v;
+    pending[key] = std::move(v);
+  }
+};
 
 PrefStore& PrefStore::Get() {
   static PrefStore instance;
   return instance;
 }
-bool PrefStore::Open(const std::string&) { return true; }
-void PrefStore::Close() {}
+
+PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
+PrefStore::~PrefStore() {
+  if (impl_->db) impl_->Commit(false);
+}
+
+bool PrefStore::Open(const std::string& path) {
+  Close();
+  Impl& m = *impl_;
+  m.setAside.clear();
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+
+  std::unordered_map<std::string, Value> loaded;
+  std::string why;
+  int rc = m.OpenAndLoad(path, loaded, why);
+  if (rc != SQLITE_OK && IsFileBroken(rc)) {
+    Report("store " + path + " is unreadable (" + why + "); starting a fresh one");
+    if (m.SetAside(path)) Report("the unreadable store was kept as " + m.setAside);
+    loaded.clear();
+    rc = m.OpenAndLoad(path, loaded, why);
+  }
+  if (rc != SQLITE_OK) {
+    Report("cannot open store " + path + " (" + why + "); values are kept in memory only");
+    return false;
+  }
+  m.path = path;
+  // Writes made before opening win over what the file holds.
+  if (m.pendingClear) loaded.clear();
+  for (auto& [k, v] : m.pending) {
+    if (v) loaded[k] = *v;
+    else loaded.erase(k);
+  }
+  m.values = std::move(loaded);
+  return true;
+}
+
+void PrefStore::Close() {
+  if (!impl_->db) return;
+  impl_->Commit();
+  impl_->CloseDb();
+}
+
+bool PrefStore::IsOpen() const { return impl_->db != nullptr; }
+std::string PrefStore::SetAsidePath() const { return impl_->setAside; }
+
 int PrefStore::GetInt(const std::string& key, int def) const {
-  auto it = Values().find(key);
-  return it != Values().end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : def;
+  auto it = impl_->values.find(key);
+  return it != impl_->values.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : def;
 }
 float PrefStore::GetFloat(const std::string& key, float def) const {
-  auto it = Values().find(key);
-  return it != Values().end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : def;
+  auto it = impl_->values.find(key);
+  return it != impl_->values.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : def;
 }
 std::string PrefStore::GetString(const std::string& key, const std::string& def) const {
-  auto it = Values().find(key);
-  return it != Values().end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                   : def;
+  auto it = impl_->values.find(key);
+  return it != impl_->values.end() && std::holds_alternative<std::string>(it->second)
+             ? std::get<std::string>(it->second)
+             : def;
 }
-void PrefStore::SetInt(const std::string& key, int value) { Values()[key] = value; }
-void PrefStore::SetFloat(const std::string& key, float value) { Values()[key] = value; }
-void PrefStore::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
-bool PrefStore::HasKey(const std::string& key) const { return Values().count(key) > 0; }
-void PrefStore::DeleteKey(const std::string& key) { Values().erase(key); }
-void PrefStore::DeleteAll() { Values().clear(); }
-void PrefStore::Save() {}
-void PrefStore::ResetForTests() { Values().clear(); }
+void PrefStore::SetInt(const std::string& key, int value) { impl_->Put(key, value); }
+void PrefStore::SetFloat(const std::string& key, float value) { impl_->Put(key, value); }
+void PrefStore::SetString(const std::string& key, const std::string& value) { impl_->Put(key, value); }
+bool PrefStore::HasKey(const std::string& key) const { return impl_->values.count(key) > 0; }
+
+void PrefStore::DeleteKey(const std::string& key) {
+  if (impl_->values.erase(key) > 0 || impl_->pending.count(key)) impl_->pending[key] = std::nullopt;
+}
+
+void PrefStore::DeleteAll() {
+  impl_->values.clear();
+  impl_->pending.clear();
+  impl_->pendingClear = true;
+}
+
+bool PrefStore::Save() { return impl_->Commit(); }
+
+size_t PrefStore::PendingCount() const { return impl_->pending.size() + (impl_->pendingClear ? 1 : 0); }
+
+void PrefStore::ResetForTests() {
+  impl_->CloseDb();
+  impl_->values.clear();
+  impl_->pending.clear();
+  impl_->pendingClear = false;
+  impl_->path.clear();
+  impl_->setAside.clear();
+}
 
 }  // namespace eng

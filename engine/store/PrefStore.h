@@ -1,6 +1,9 @@
 #pragma once
-// The key/value preference store: 32-bit int, float and string values under string keys.
-// Writes stay in memory until Save(), which commits them all in one transaction.
+// The key/value preference store: 32-bit int, float and string values under string keys, kept in a
+// SQLite file (one table, one row per key). Reads come from memory; writes stay in memory until
+// Save(), which commits them all in one transaction (write-ahead log, full sync), so a process killed
+// at any moment leaves the last committed state on disk, never part of a flush.
+#include <memory>
 #include <string>
 
 namespace eng {
@@ -10,10 +13,20 @@ class PrefStore {
   // The store every game layer uses. Open() points it at a file; until then it keeps values in memory.
   static PrefStore& Get();
 
+  PrefStore();
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
   // Opens (or creates) the store file. A file that is not a readable store is set aside and a fresh one
   // started; returns false only when no store could be opened at all (values then live in memory).
+  // Values written before Open stay pending over the ones read from the file.
   bool Open(const std::string& path);
+  // Flushes pending writes and closes the file; values stay readable in memory.
   void Close();
+  bool IsOpen() const;
+  // Where an unreadable store file was moved by the last Open ("" when none was).
+  std::string SetAsidePath() const;
 
   int GetInt(const std::string& key, int def = 0) const;
   float GetFloat(const std::string& key, float def = 0.f) const;
@@ -25,11 +38,18 @@ class PrefStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes every pending change to disk in one transaction.
-  void Save();
+  // Writes every pending change to disk in one transaction. False when the commit failed (the changes
+  // then stay pending for the next Save) or no file is open.
+  bool Save();
+  // Keys changed since the last successful Save.
+  size_t PendingCount() const;
 
-  // Forgets everything, in memory only (tests).
+  // Forgets everything and closes the file without flushing (tests).
   void ResetForTests();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace eng

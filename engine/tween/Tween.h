@@ -23,6 +23,8 @@ class Tween {
   // Length of one loop.
   float Duration() const;
 
+  // Delay, loops and relative targets are taken only before the tween starts; a sequence plays its
+  // tweens with their own curves and ignores its own ease.
   Tween& SetEase(Ease ease);
   Tween& SetDelay(float seconds);
   // count -1: without end. Count 0 counts as 1.
@@ -53,7 +55,9 @@ class Sequence : public Tween {
   explicit Sequence(const std::shared_ptr<SequenceCore>& core);
 
   // Building calls are ignored once the sequence has started, and for a tween that is already
-  // playing on its own or sits in another sequence.
+  // playing on its own or sits in another sequence. A tween's length (delay and loops included)
+  // is taken when it is placed, so give it its settings first; endless loops play once inside.
+  // When the sequence plays backwards (yo-yo) it only draws: callbacks fire when played forwards.
   Sequence& Append(const Tween& tween);
   Sequence& Join(const Tween& tween);
   Sequence& Insert(float time, const Tween& tween);

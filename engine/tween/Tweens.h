@@ -66,7 +66,9 @@ Tween Punch(Get get, Set set, std::type_identity_t<T> strength, float duration, 
   return Tween(core);
 }
 
-// An empty timeline to build with Append, Join, Insert and the callbacks.
+// An empty timeline to build with Append, Join, Insert and the callbacks. Without a target of its
+// own it belongs to the target of its first tween: stopping that object stops the whole sequence
+// (its completion included), while stopping another object in it only drops that object's part.
 Sequence NewSequence(Target target = {});
 
 // A sequence that only waits and then calls `fn` (a delayed call on the tween clock).

@@ -1,11 +1,10 @@
 #include "state/storage/StorageTool.h"
 
-#include <cstdio>
-
+#include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 
 namespace {
-void WriteLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void WriteLog(const std::string& line) { eng::Log::Error(line); }
 }  // namespace
 
 void record_json::ReportMember(const char* name, const std::string& why) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,4 +110,19 @@ TEST(ToolGenerate, SameSeedGivesTheSameFilesAndTheyPassTheCheck) {
   EXPECT_EQ(ta, tb);
   const ToolRun check = Tool("check gen_a");
   EXPECT_NE(check.out.find("data/mapdata: 3 stages, 60 levels, 0 failed"), std::string::npos) << check.out;
+}
+
+TEST(ToolStats, CountsTheShippedSetsAndGivesACurvePerStage) {
+  const ToolRun r = Tool(std::string("stats ") + VIALYN_DATA_DIR);
+  ASSERT_EQ(r.code, 0) << r.out;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_GE(j["normal"].get<int>(), 1000);
+  EXPECT_GE(j["specified"].get<int>(), 200);
+  EXPECT_EQ(j["daily"].get<int>(), 2 * 12 * 35);
+  const auto& normal = j["curve"]["normal"];
+  ASSERT_GE(normal.size(), 10u);
+  // The normal curve climbs: the last stage is well above the first.
+  EXPECT_GT(normal.back()["score"].get<double>(), 3 * normal.front()["score"].get<double>());
+  EXPECT_GE(normal.back()["colours"].get<double>(), 12.0);
+  EXPECT_EQ(j["curve"]["daily"].size(), 2u);
 }

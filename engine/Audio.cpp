@@ -1,0 +1,118 @@
+#include "engine/Audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace eng {
+
+struct Audio::Cache {
+  std::map<std::string, Mix_Chunk*> chunks;
+  Mix_Music* music = nullptr;
+};
+
+namespace {
+Audio*& Instance() {
+  static Audio* a = nullptr;  // kept at exit: the mixer may already be gone
+  return a;
+}
+}  // namespace
+
+Audio& Audio::Get() {
+  if (!Instance()) Instance() = new Audio();
+  return *Instance();
+}
+
+void Audio::ResetForTests() {
+  delete Instance();
+  Instance() = new Audio();
+}
+
+Audio::~Audio() { Close(); }
+
+bool Audio::Open() {
+  if (open_) return true;
+  if (triedOpen_) return false;
+  triedOpen_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warn(std::string("no audio device, playing silently: ") + Mix_GetError());
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  Mix_AllocateChannels(16);
+  cache_ = new Cache();
+  open_ = true;
+  SetMusicVolume(musicVolume_);
+  return true;
+}
+
+void Audio::Close() {
+  if (cache_) {
+    if (cache_->music) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(cache_->music);
+    }
+    Mix_HaltChannel(-1);
+    for (auto& [k, c] : cache_->chunks)
+      if (c) Mix_FreeChunk(c);
+    delete cache_;
+    cache_ = nullptr;
+  }
+  if (open_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  open_ = false;
+}
+
+void Audio::PlaySound(const std::string& path, float volume) {
+  requests_.push_back(path);
+  if (!open_) return;
+  auto it = cache_->chunks.find(path);
+  if (it == cache_->chunks.end()) {
+    Mix_Chunk* c = nullptr;
+    if (auto file = Resources::Resolve(path)) c = Mix_LoadWAV(file->c_str());
+    if (!c) Log::Warn("sound not found or unreadable: " + path);
+    it = cache_->chunks.emplace(path, c).first;
+  }
+  if (!it->second) return;
+  int ch = Mix_PlayChannel(-1, it->second, 0);
+  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void Audio::PlayMusic(const std::string& path, bool loop) {
+  requests_.push_back("music:" + path);
+  if (music_ == path) return;  // already playing: do not restart
+  StopMusic();
+  music_ = path;
+  if (!open_) return;
+  auto file = Resources::Resolve(path);
+  cache_->music = file ? Mix_LoadMUS(file->c_str()) : nullptr;
+  if (!cache_->music) {
+    Log::Warn("music not found or unreadable: " + path);
+    return;
+  }
+  Mix_PlayMusic(cache_->music, loop ? -1 : 1);
+}
+
+void Audio::StopMusic() {
+  music_.clear();
+  if (!open_ || !cache_->music) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(cache_->music);
+  cache_->music = nullptr;
+}
+
+void Audio::SetMusicVolume(float v) {
+  musicVolume_ = std::clamp(v, 0.f, 1.f);
+  if (open_) Mix_VolumeMusic(static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
+}
+
+}  // namespace eng

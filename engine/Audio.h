@@ -1,0 +1,43 @@
+#pragma once
+// Sound effects and music through SDL2_mixer, by resource path ("sound/click"). Without an audio
+// device (or headless) the game goes on silently; every request is still recorded for tests.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Audio {
+ public:
+  static Audio& Get();
+  static void ResetForTests();
+
+  // Opens the device; false (logged once) when there is none. Headless runs never open it.
+  bool Open();
+  void Close();
+  bool IsOpen() const { return open_; }
+
+  void PlaySound(const std::string& path, float volume = 1.f);
+  void PlayMusic(const std::string& path, bool loop = true);
+  void StopMusic();
+  bool MusicPlaying() const { return !music_.empty(); }
+  const std::string& CurrentMusic() const { return music_; }
+  // 0..1
+  void SetMusicVolume(float v);
+  float MusicVolume() const { return musicVolume_; }
+
+  // Every sound asked for since the last reset, in order ("music:" prefix for music).
+  const std::vector<std::string>& Requests() const { return requests_; }
+
+  ~Audio();
+
+ private:
+  struct Cache;
+  bool open_ = false;
+  bool triedOpen_ = false;
+  std::string music_;
+  float musicVolume_ = 1.f;
+  std::vector<std::string> requests_;
+  Cache* cache_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+// The level files that ship with the game, read through the level sources.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "LevelFixture.h"
+#include "levelfiles/DailyChallengeLevelMgr.h"
+#include "levelfiles/LevelMgr.h"
+#include "levelfiles/SpecifiedLevelMgr.h"
+
+namespace {
+
+class ShippedLevelsTest : public LevelFilesTest {
+ protected:
+  void SetUp() override {
+    LevelFilesTest::SetUp();
+    eng::Resources::SetRoot(VIALYN_DATA_DIR);
+    if (!eng::Resources::Exists(LevelMgr::kDefaultPath)) GTEST_SKIP() << "no shipped normal map";
+  }
+  void TearDown() override {
+    LevelMgr::ResetForTests();
+    SpecifiedLevelMgr::ResetForTests();
+    DailyChallengeLevelMgr::ResetForTests();
+    LevelFilesTest::TearDown();
+  }
+};
+
+bool Playable(const LevelData& d) { return !d.Empty() && !d.puzzle_id.empty(); }
+
+TEST_F(ShippedLevelsTest, EveryNormalLevelFrom1To1200ResolvesToALevelOfItsStage) {
+  auto& mgr = LevelMgr::Instance();
+  mgr.Init();
+  ASSERT_FALSE(mgr.DefaultMap().stages.empty());
+  std::set<std::string> ids;
+  for (int level = 1; level <= 1200; ++level) {
+    const LevelData d = mgr.GetLevel(level);
+    ASSERT_TRUE(Playable(d)) << "level " << level;
+    ids.insert(d.puzzle_id);
+  }
+  // The map's stage files really hold as many levels as the map says, and they are distinct.
+  long long total = 0;
+  for (const auto& s : mgr.DefaultMap().stages) total += s.level_count;
+  EXPECT_EQ(static_cast<long long>(ids.size()), std::min<long long>(total, 1200));
+  EXPECT_TRUE(requests_.empty());
+}
+
+TEST_F(ShippedLevelsTest, SpecialAndDailyMapsLoad) {
+  auto& spec = SpecifiedLevelMgr::Instance();
+  spec.Init();
+  ASSERT_GT(spec.LevelCount(), 0);
+  for (int level = 1; level <= spec.LevelCount(); ++level) ASSERT_TRUE(Playable(spec.GetLevel(level))) << level;
+
+  auto& daily = DailyChallengeLevelMgr::Instance();
+  for (int year : {2025, 2026})
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= DateTime::DaysInMonth(year, month); ++day)
+        ASSERT_TRUE(Playable(daily.GetLevelByDate(DateTime(year, month, day)))) << year << "-" << month << "-" << day;
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "engine/store/PrefStore.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrefStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::current_path() / ("prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "store.db").string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string ReadFile(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(PrefStoreTest, MissingKeysReadAsZeroOrTheCallersDefault) {
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(path));
+  EXPECT_EQ(s.GetInt("a"), 0);
+  EXPECT_EQ(s.GetFloat("a"), 0.f);
+  EXPECT_EQ(s.GetString("a"), "");
+  EXPECT_EQ(s.GetInt("a", 5), 5);
+  s.SetString("a", "text");
+  EXPECT_EQ(s.GetInt("a", 5), 5);  // a value of another type reads as missing
+}
+
+TEST_F(PrefStoreTest, OnlyFlushedValuesSurviveAndEveryTypeRoundTrips) {
+  const std::string tricky = "it's \"quoted\"; DROP TABLE prefs; --\n\xE2\x9C\x93";
+  const std::string withNul("a\0b", 3);
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("Level", 42);
+    s.SetInt("neg", -2147483647 - 1);
+    s.SetFloat("f", 0.1f);
+    s.SetString(tricky, tricky);
+    s.SetString("nul", withNul);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("unflushed", 1);
+    s.ResetForTests();  // the process dies without a flush
+  }
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(path));
+  EXPECT_EQ(s.GetInt("Level"), 42);
+  EXPECT_EQ(s.GetInt("neg"), -2147483647 - 1);
+  EXPECT_EQ(s.GetFloat("f"), 0.1f);
+  EXPECT_EQ(s.GetString(tricky), tricky);
+  EXPECT_EQ(s.GetString("nul"), withNul);
+  EXPECT_FALSE(s.HasKey("unflushed"));
+}
+
+TEST_F(PrefStoreTest, DeletionsAndOverwritesPersistAfterAFlush) {
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("keep", 1);
+    s.SetInt("drop", 2);
+    s.SetInt("retype", 3);
+    s.Save();
+    s.DeleteKey("drop");
+    s.SetString("retype", "now text");
+    s.Save();
+  }
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    EXPECT_EQ(s.GetInt("keep"), 1);
+    EXPECT_FALSE(s.HasKey("drop"));
+    EXPECT_EQ(s.GetString("retype"), "now text");
+    s.DeleteAll();
+    s.SetInt("after", 9);
+    s.Close();  // closing flushes
+  }
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(path));
+  EXPECT_FALSE(s.HasKey("keep"));
+  EXPECT_EQ(s.GetInt("after"), 9);
+}
+
+TEST_F(PrefStoreTest, WritesBeforeOpenAreKeptOverTheFile) {
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("a", 1);
+    s.SetInt("b", 1);
+  }
+  eng::PrefStore s;
+  s.SetInt("a", 2);
+  ASSERT_TRUE(s.Open(path));
+  EXPECT_EQ(s.GetInt("a"), 2);
+  EXPECT_EQ(s.GetInt("b"), 1);
+  EXPECT_EQ(s.PendingCount(), 1u);
+}
+
+TEST_F(PrefStoreTest, BrokenStoreFilesAreSetAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  } cases[] = {
+      {"not a database",
+       [&] { std::ofstream(path, std::ios::binary) << std::string(5000, 'x') << "this is not a store"; }},
+      {"corrupt pages",
+       [&] {
+         {
+           eng::PrefStore s;
+           ASSERT_TRUE(s.Open(path));
+           for (int i = 0; i < 400; ++i) s.SetString("key" + std::to_string(i), std::string(60, 'v'));
+         }
+         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(4096 + 8);
+         f << std::string(8000, '\xA5');
+       }},
+      {"empty file of garbage header", [&] { std::ofstream(path, std::ios::binary) << "SQLite format 3"; }},
+  };
+  for (auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.spoil();
+    const std::string spoiled = ReadFile(path);
+    std::string logged;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
+    eng::PrefStore s;
+    const bool opened = s.Open(path);
+    eng::Log::SetSink(nullptr);
+    ASSERT_TRUE(opened) << c.what;
+    EXPECT_NE(logged.find("unreadable"), std::string::npos) << c.what << ": not reported";
+    const std::string aside = s.SetAsidePath();
+    ASSERT_FALSE(aside.empty()) << c.what;
+    EXPECT_EQ(ReadFile(aside), spoiled) << c.what;  // kept as it was, for inspection
+    EXPECT_FALSE(s.HasKey("key1")) << c.what;
+    s.SetInt("fresh", 1);
+    ASSERT_TRUE(s.Save()) << c.what;
+    s.Close();
+    eng::PrefStore again;
+    ASSERT_TRUE(again.Open(path)) << c.what;
+    EXPECT_EQ(again.GetInt("fresh"), 1) << c.what;
+    EXPECT_TRUE(again.SetAsidePath().empty()) << c.what;
+  }
+}
+
+TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedKeepsValuesInMemory) {
+  fs::create_directories(path);  // a folder where the file should be
+  eng::PrefStore s;
+  EXPECT_FALSE(s.Open(path));
+  EXPECT_TRUE(fs::is_directory(path));  // nothing of the player's is moved for a reason like this
+  s.SetInt("a", 3);
+  EXPECT_EQ(s.GetInt("a"), 3);
+  EXPECT_FALSE(s.Save());
+}
+
+}  // namespace
