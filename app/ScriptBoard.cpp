@@ -39,11 +39,11 @@ void RegisterScript() {
   auto& s = eng::ScriptDriver::Get();
   s.AddCommand("tap-tube", "N", [](const std::vector<std::string>& args) {
     GameMgr* mgr = GameMgr::Instance();
-    if (mgr == nullptr) throw eng::ScriptError("tap-tube: no board");
+    if (mgr == nullptr) throw eng::ScriptError("no board");
     const long n = eng::ScriptDriver::ParseInt(args[0], "tube index");
     TubeData* t = mgr->GetTube(static_cast<int>(n));
     if (t == nullptr)
-      throw eng::ScriptError("tap-tube: no tube " + args[0] + " (the board has " +
+      throw eng::ScriptError("no tube " + args[0] + " (the board has " +
                              std::to_string(mgr->Tubes().size()) + ")");
     // The player's path: the tube's hit box, its tap filter, then the controller.
     if (auto* box = t->SceneObject()->GetComponent<eng::BoxCollider2D>(); box && box->Enabled()) box->Press();
@@ -68,6 +68,13 @@ void RegisterScript() {
   s.AddDumpField("moving", [] {
     GameMgr* m = GameMgr::Instance();
     return m != nullptr && m->IsOnMoving();
+  });
+  s.AddDumpField("moving_tubes", [] {
+    nlohmann::json out = nlohmann::json::array();
+    if (GameMgr* m = GameMgr::Instance())
+      for (size_t i = 0; i < m->Tubes().size(); ++i)
+        if (m->Tubes()[i]->IsMoving()) out.push_back(i);
+    return out;
   });
   s.AddDumpField("pours", [] {
     GameMgr* m = GameMgr::Instance();
