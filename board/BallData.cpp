@@ -53,11 +53,18 @@ void BallData::Enable() {
   if (_text) _text->SetActive(false);
   if (_coinStar) _coinStar->SetActive(false);
   SetQuestionState(false, 0.f);
-  EventMgr::Add(GEvent::GE_ChangeStep, this, &BallData::OnChangeBoomStep);
+  if (!_listening) EventMgr::Add(GEvent::GE_ChangeStep, this, &BallData::OnChangeBoomStep);
+  _listening = true;
+}
+
+BallData::~BallData() {
+  // A ball dropped with the pool while in play must not stay on the bus.
+  if (_listening) EventMgr::Remove(GEvent::GE_ChangeStep, this, &BallData::OnChangeBoomStep);
 }
 
 void BallData::Disable() {
   EventMgr::Remove(GEvent::GE_ChangeStep, this, &BallData::OnChangeBoomStep);
+  _listening = false;
   StopMotion();
   _colorTween.Kill();
   if (_questionBall) _questionBall->SetEnabled(false);

@@ -17,6 +17,10 @@ class Sprite;
 
 class BallData : public ObjectData, public IBall, public IPos, public ISprite {
  public:
+  BallData() = default;
+  ~BallData() override;
+  BallData(const BallData&) = delete;
+  BallData& operator=(const BallData&) = delete;
   ETemplateKind TemplateKind() const override { return ETemplateKind::Ball; }
   void Init(eng::Node* parent) override;
   void Enable() override;
@@ -66,4 +70,5 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   bool _isOpenQuestion = false;
   bool _isFull = false;
   eng::Tween _colorTween;
+  bool _listening = false;  // subscribed to "change_boom_step" while out of the pool
 };

@@ -8,6 +8,10 @@ class GameMgr;
 
 class AutoPlayer {
  public:
+  AutoPlayer() = default;
+  ~AutoPlayer() { Stop(); }
+  AutoPlayer(const AutoPlayer&) = delete;
+  AutoPlayer& operator=(const AutoPlayer&) = delete;
   // Longest a level may take before it counts as not won (game seconds).
   static constexpr double LevelTimeLimit = 120.0;
 

@@ -100,7 +100,7 @@ class GameMgr : public eng::Component, public IGameManager {
   std::vector<eng::Vec2> ComputeTubePos(int tube_count, const SkinConfig& skin);
   std::vector<eng::Vec2> TubeLayout(int count, float y, const SkinConfig& skin) const;
   void UpdateScreenInfo(const SkinConfig& skin, int count, int rowCount);
-  // Lays the current board out again for a new window size.
+  // Fits the camera to the current board after the window changed its size.
   void Relayout();
   float CameraSize() const { return cameraSize; }
   float TubeHeight() const { return tubeHeight; }

@@ -2,7 +2,6 @@
 // the tube fade.
 #include <vector>
 
-#include "board/IBall.h"
 #include "board/TubeData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -43,17 +42,12 @@ void GameMgr::UpdateScreenInfo(const SkinConfig& skin, int count, int rowCount) 
 }
 
 void GameMgr::Relayout() {
+  // Tube positions depend on the tube count and the skin only; a new window shape changes how
+  // much of the world the camera must show, so pours in flight carry on undisturbed.
   if (_tubes.empty()) return;
-  const auto positions = ComputeTubePos(static_cast<int>(_tubes.size()), _curSkin);
-  for (size_t i = 0; i < _tubes.size() && i < positions.size(); ++i) {
-    TubeData* t = _tubes[i];
-    // Balls in flight would land on stale points; put everything on its slot first.
-    t->CancelBallsMove();
-    t->SetPos(eng::Vec3(positions[i], 0.f));
-    t->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(t->Capacity())});
-    t->UpdateBallsPos();
-    if (t == _curTube && t->TopBall() != nullptr) t->TopBall()->Select(t->TopPos().y);
-  }
+  const int n = static_cast<int>(_tubes.size());
+  if (n <= _curSkin.RowWrapCount) UpdateScreenInfo(_curSkin, n, 1);
+  else UpdateScreenInfo(_curSkin, (n + 1) / 2, 2);
 }
 
 void GameMgr::GameContentMove(eng::Vec3 pos) {

@@ -171,6 +171,9 @@ TEST_F(Controller, ResizingTheWindowLaysTheBoardOutAgain) {
   mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 1, 1}}));
   EXPECT_NEAR(mgr->CameraSize(), 7.11f, 0.01f);  // 1080 x 1920, one row of 5
   const float portraitX = mgr->GetTube(0)->BottomPos().x;
+  Tap(0);
+  Tap(1);  // a pour in flight while the window changes shape
+  Frame();
   eng::Engine::Get().SetScreenSize(1920, 1080);
   auto& cam = eng::Engine::Get().MainCamera();
   EXPECT_LT(mgr->CameraSize(), 7.f);
@@ -180,7 +183,10 @@ TEST_F(Controller, ResizingTheWindowLaysTheBoardOutAgain) {
     EXPECT_LE(std::abs(t->BottomPos().x) + 0.5f, cam.HalfWidth());
     EXPECT_LE(t->BottomPos().y + t->Height(), cam.OrthographicSize());
   }
-  for (auto* b : mgr->GetTube(0)->Balls()) EXPECT_FLOAT_EQ(b->LocalPos().x, mgr->GetTube(0)->TopPos().x);
+  Run(0.6);
+  EXPECT_EQ(mgr->SumStep(), 1);  // ... lands as usual
+  EXPECT_FALSE(mgr->IsOnMoving());
+  for (auto* b : mgr->GetTube(1)->Balls()) EXPECT_FLOAT_EQ(b->LocalPos().x, mgr->GetTube(1)->TopPos().x);
 }
 
 }  // namespace
