@@ -22,6 +22,12 @@ class AppHooks {
 };
 
 // Registers a start-up step from a file-scope object: static AppStartup s(10, [](auto& o) { ... });
+// Steps run after the first scene is built.
 struct AppStartup {
   AppStartup(int order, AppHooks::Step step) { AppHooks::AddStartup(order, std::move(step)); }
+};
+
+// Registers the first scene from a file-scope object: static AppScene scene([](auto& o) { ... });
+struct AppScene {
+  explicit AppScene(AppHooks::Step builder) { AppHooks::SetSceneBuilder(std::move(builder)); }
 };

@@ -58,8 +58,7 @@ void Image::Draw(const DrawContext& ctx) {
       if (gradient_) ctx.FillRect(part, c * top_, c * bottom_);
       else ctx.FillRect(part, c);
     } else {
-      // A shape cut: draw the full shape's picture through the part's window.
-      ctx.DrawShape(style_, r, c);  // drawn whole; a shape bar is filled by sizing its rect instead
+      ctx.DrawShapeCut(style_, r, part, c);
     }
     return;
   }

@@ -44,13 +44,22 @@ void Text::Draw(const DrawContext& ctx) {
   float size = fontSize_;
   req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
   if (autoShrink_) {
-    // Step the size down until the text fits its rectangle.
-    int w = 0, h = 0;
-    while (size > minSize_ && Renderer::MeasureText(req, w, h) &&
-           (static_cast<float>(w) > r.w * scale + 0.5f || static_cast<float>(h) > r.h * scale + 0.5f)) {
-      size = std::max(minSize_, size * 0.92f);
-      req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    std::string key = text_ + "|" + std::to_string(fontSize_) + "|" + std::to_string(r.w) + "x" + std::to_string(r.h) +
+                      "|" + std::to_string(scale) + (wrap_ ? "w" : "") + (bold_ ? "b" : "") + family_;
+    if (key == fitKey_) {
+      size = fitSize_;
+    } else {
+      // Step the size down until the text fits its rectangle.
+      int w = 0, h = 0;
+      while (size > minSize_ && Renderer::MeasureText(req, w, h) &&
+             (static_cast<float>(w) > r.w * scale + 0.5f || static_cast<float>(h) > r.h * scale + 0.5f)) {
+        size = std::max(minSize_, size * 0.92f);
+        req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+      }
+      fitKey_ = key;
+      fitSize_ = size;
     }
+    req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
   }
   Texture* tex = ctx.GetRenderer().TextTexture(req);
   if (!tex) return;

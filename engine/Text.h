@@ -53,6 +53,9 @@ class Text : public Graphic {
   float minSize_ = 12.f;
   float outline_ = 0.f;
   std::string family_ = "DejaVu Sans";
+  // The size auto-shrink settled on, kept while nothing that decides it changes.
+  std::string fitKey_;
+  float fitSize_ = 0.f;
 };
 
 }  // namespace eng

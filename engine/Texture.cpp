@@ -21,7 +21,9 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth
     s = IMG_Load(file.c_str());
   }
   if (!s) return nullptr;
-  return FromSurface(s);
+  auto t = FromSurface(s);
+  if (t && svg) t->svgSource_ = file;
+  return t;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {

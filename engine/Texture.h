@@ -25,12 +25,15 @@ class Texture {
   int Width() const { return w_; }
   int Height() const { return h_; }
   SDL_Surface* Surface() const { return surface_; }
+  // The SVG file it came from (empty for other pictures): drawn re-rasterised at the size shown.
+  const std::string& SvgSource() const { return svgSource_; }
   // The renderer's copy, created on first use and kept until the renderer goes away.
   SDL_Texture* Get(SDL_Renderer* renderer);
 
  private:
   Texture() = default;
   SDL_Surface* surface_ = nullptr;
+  std::string svgSource_;
   SDL_Texture* gpu_ = nullptr;
   uint64_t gpuGeneration_ = 0;
   int w_ = 0, h_ = 0;

@@ -20,6 +20,13 @@ SDL_Color ToSdl(Color c, float alpha) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.
 // Screen-space polygon with texture coordinates, drawn as a triangle fan.
 void Fan(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v) {
   if (v.size() < 3) return;
+  // The software rasteriser draws nothing for textured triangles in linear mode unless the mapping is
+  // 1:1; nearest sampling works everywhere (and our shape pictures are made at the drawn size anyway).
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  if (t) {
+    SDL_GetTextureScaleMode(t, &mode);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  }
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < v.size(); ++i) {
     idx.push_back(0);
@@ -27,6 +34,7 @@ void Fan(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v) {
     idx.push_back(static_cast<int>(i + 1));
   }
   SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  if (t) SDL_SetTextureScaleMode(t, mode);
 }
 }  // namespace
 
@@ -36,8 +44,18 @@ float DrawContext::PixelScale() const {
   return (sx + sy) * 0.5f;
 }
 
-void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) const {
+void DrawContext::DrawTexture(Texture& texIn, RectF local, Color tint, RectF src) const {
   SDL_Renderer* sdl = renderer_.Sdl();
+  Texture* texp = &texIn;
+  if (!texIn.SvgSource().empty() && src.w <= 0.f) {
+    // Vector art: rasterise at the size it is shown rather than stretching its natural size.
+    float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
+    float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+    int w = static_cast<int>(std::lround(std::fabs(local.w) * sx));
+    int h = static_cast<int>(std::lround(std::fabs(local.h) * sy));
+    if (Texture* sized = renderer_.SvgAt(texIn.SvgSource(), w, h)) texp = sized;
+  }
+  Texture& tex = *texp;
   SDL_Texture* t = tex.Get(sdl);
   if (!t || local.w == 0.f || local.h == 0.f) return;
   if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
@@ -56,37 +74,19 @@ void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) 
   }
   float sx = std::sqrt(m.a * m.a + m.b * m.b);
   float sy = std::sqrt(m.c * m.c + m.d * m.d);
-  bool noShear = sx > 0.f && sy > 0.f && std::fabs(m.c - sy * m.b / sx) < 1e-3f * sy &&
-                 std::fabs(m.d + sy * m.a / sx) < 1e-3f * sy;
   SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::lround(src.w)),
              static_cast<int>(std::lround(src.h))};
-  if (noShear) {
-    Vec2 center = m.Apply(local.Center());
-    float w = local.w * sx, h = local.h * sy;
-    float angle = std::atan2(m.b, m.a) * 180.f / kPi;
-    SDL_FRect d{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-    if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(sdl, t, &s, &d);
-    } else {
-      SDL_RenderCopyExF(sdl, t, &s, &d, angle, nullptr, flip);
-    }
-    return;
+  // A shear (non-uniform scale under a rotation) cannot be expressed by a rotated rectangle; it is rare
+  // enough (a squash tween on a turning object) that the nearest rotated rectangle stands in for it.
+  Vec2 center = m.Apply(local.Center());
+  float w = local.w * sx, h = local.h * sy;
+  float angle = std::atan2(m.b, m.a) * 180.f / kPi;
+  SDL_FRect d{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+  if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(sdl, t, &s, &d);
+  } else {
+    SDL_RenderCopyExF(sdl, t, &s, &d, angle, nullptr, flip);
   }
-  // Sheared (non-uniform scale under a rotation): a textured quad.
-  float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
-  float u0 = src.x / tw, u1 = (src.x + src.w) / tw, v0 = src.y / th, v1 = (src.y + src.h) / th;
-  if (flip == SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
-  Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
-               m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
-  SDL_Color white{255, 255, 255, 255};
-  std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, white, {u0, v0}},
-                               {{p[1].x, p[1].y}, white, {u1, v0}},
-                               {{p[2].x, p[2].y}, white, {u1, v1}},
-                               {{p[3].x, p[3].y}, white, {u0, v1}}};
-  for (auto& vx : v) vx.color = c;
-  SDL_SetTextureColorMod(t, 255, 255, 255);
-  SDL_SetTextureAlphaMod(t, 255);
-  Fan(sdl, t, v);
 }
 
 void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
@@ -134,43 +134,34 @@ void DrawContext::DrawRadial(Texture* tex, const ShapeStyle* style, RectF local,
                              bool clockwise, int origin) const {
   fraction = std::clamp(fraction, 0.f, 1.f);
   if (fraction <= 0.f) return;
-  Texture* t = tex;
-  if (!t && style) {
-    float s = PixelScale();
-    ShapeStyle px = *style;
-    px.cornerRadius *= s;
-    px.ringWidth *= s;
-    int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * s)));
-    int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * s)));
-    t = style->shape == Shape::Rect ? nullptr : renderer_.ShapeTexture(px, w, h);
+  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
+  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+  int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
+  int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
+  ShapeStyle px = style ? *style : ShapeStyle{};
+  px.cornerRadius *= (sx + sy) * 0.5f;
+  px.ringWidth *= (sx + sy) * 0.5f;
+  if (Texture* pie = renderer_.RadialTexture(tex, &px, w, h, fraction, clockwise, origin)) DrawTexture(*pie, local, tint);
+}
+
+void DrawContext::DrawShapeCut(const ShapeStyle& style, RectF whole, RectF part, Color tint) const {
+  // The part's screen rectangle (axis-aligned drawing; a rotated bar is cut by its bounding box).
+  Vec2 a = toScreen_.Apply({part.x, part.y}), b = toScreen_.Apply({part.x + part.w, part.y + part.h});
+  int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+  int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+  int cx, cy, cw, ch;
+  renderer_.CurrentClip(cx, cy, cw, ch);
+  if (cw > 0) {
+    x0 = std::max(x0, cx);
+    y0 = std::max(y0, cy);
+    x1 = std::min(x1, cx + cw);
+    y1 = std::min(y1, cy + ch);
   }
-  SDL_Texture* sdlTex = t ? t->Get(renderer_.Sdl()) : nullptr;
-  if (sdlTex) {
-    SDL_SetTextureColorMod(sdlTex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdlTex, 255);
+  if (x1 > x0 && y1 > y0) {
+    renderer_.SetClip(x0, y0, x1 - x0, y1 - y0);
+    DrawShape(style, whole, tint);
   }
-  SDL_Color c = ToSdl(tint, alpha_);
-  float start = origin == 0 ? -90.f : origin == 1 ? 0.f : origin == 2 ? 90.f : 180.f;
-  float sweep = 360.f * fraction * (clockwise ? -1.f : 1.f);
-  Vec2 ctr = local.Center();
-  float hw = local.w * 0.5f, hh = local.h * 0.5f;
-  auto vert = [&](Vec2 lp) {
-    Vec2 sp = toScreen_.Apply(lp);
-    float u = (lp.x - local.x) / local.w, v = 1.f - (lp.y - local.y) / local.h;
-    return SDL_Vertex{{sp.x, sp.y}, c, {u, v}};
-  };
-  std::vector<SDL_Vertex> v;
-  v.push_back(vert(ctr));
-  int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / 4.f)));
-  for (int i = 0; i <= steps; ++i) {
-    float a = (start + sweep * static_cast<float>(i) / static_cast<float>(steps)) * kPi / 180.f;
-    float dx = std::cos(a), dy = std::sin(a);
-    // Project the ray onto the rectangle's edge.
-    float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
-    v.push_back(vert({ctr.x + dx * k, ctr.y + dy * k}));
-  }
-  SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
-  Fan(renderer_.Sdl(), sdlTex, v);
+  renderer_.SetClip(cx, cy, cw, ch);
 }
 
 void DrawContext::DrawSliced(Texture& tex, RectF local, Color tint, float l, float b, float r, float t,

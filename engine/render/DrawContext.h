@@ -43,6 +43,8 @@ class DrawContext {
   void FillRect(RectF local, Color c) const { FillRect(local, c, c); }
   // A built-in shape filling the local rectangle.
   void DrawShape(const ShapeStyle& style, RectF local, Color tint) const;
+  // The part of a shape (filling whole) that lies inside part: progress bars with round ends.
+  void DrawShapeCut(const ShapeStyle& style, RectF whole, RectF part, Color tint) const;
   // A picture cut as a pie (fraction 0..1 of a full turn from the top, clockwise or not).
   void DrawRadial(Texture* tex, const ShapeStyle* style, RectF local, Color tint, float fraction,
                   bool clockwise, int origin) const;

@@ -60,13 +60,17 @@ int Renderer::Height() const {
 }
 
 void Renderer::Clear(Color c) {
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  SetClip(0, 0, 0, 0);
   SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
                          static_cast<Uint8>(std::lround(c.b * 255)), 255);
   SDL_RenderClear(sdl_);
 }
 
 void Renderer::SetClip(int x, int y, int w, int h) {
+  clip_[0] = x;
+  clip_[1] = y;
+  clip_[2] = w > 0 && h > 0 ? w : 0;
+  clip_[3] = w > 0 && h > 0 ? h : 0;
   if (w <= 0 || h <= 0) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;
@@ -122,6 +126,57 @@ Texture* Renderer::GradientTexture(Color top, Color bottom) {
     }
     e.tex = Texture::FromRgba(2, kRows, px.data());
   }
+  e.lastUsed = frame_;
+  return e.tex.get();
+}
+
+Texture* Renderer::RadialTexture(Texture* picture, const ShapeStyle* style, int w, int h, float fraction,
+                                 bool clockwise, int origin) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  int q = static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * 1024.f));
+  std::string key = "pie:" + std::to_string(reinterpret_cast<uintptr_t>(picture)) + ":" +
+                    (style ? std::to_string(static_cast<int>(style->shape)) + ":" + std::to_string(std::lround(style->cornerRadius)) : "") +
+                    ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(q) + (clockwise ? "c" : "a") +
+                    std::to_string(origin);
+  auto& e = shapes_[key];
+  if (!e.tex) {
+    std::vector<uint8_t> px;
+    if (picture && picture->Surface()) {
+      SDL_Surface* s = picture->Surface();  // RGBA32
+      px.resize(static_cast<size_t>(w) * h * 4);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          int sx = std::min(s->w - 1, x * s->w / w), sy = std::min(s->h - 1, y * s->h / h);
+          const uint8_t* sp = static_cast<const uint8_t*>(s->pixels) + sy * s->pitch + sx * 4;
+          std::copy(sp, sp + 4, &px[(static_cast<size_t>(y) * w + x) * 4]);
+        }
+    } else {
+      px = shapes::Render(style ? *style : ShapeStyle{}, w, h);
+    }
+    // Angles measured like a clock face from the origin side; keep what the sweep covers.
+    const float kTwoPi = 6.28318530718f;
+    float start = origin == 0 ? -1.5707963f : origin == 1 ? 0.f : origin == 2 ? 1.5707963f : 3.14159265f;
+    float sweep = std::clamp(fraction, 0.f, 1.f) * kTwoPi;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float dx = x + 0.5f - w * 0.5f, dy = h * 0.5f - (y + 0.5f);
+        float a = std::atan2(dy, dx) - start;  // counter-clockwise from the origin
+        if (clockwise) a = -a;
+        a = std::fmod(a, kTwoPi);
+        if (a < 0) a += kTwoPi;
+        if (a > sweep) px[(static_cast<size_t>(y) * w + x) * 4 + 3] = 0;
+      }
+    e.tex = Texture::FromRgba(w, h, px.data());
+  }
+  e.lastUsed = frame_;
+  return e.tex.get();
+}
+
+Texture* Renderer::SvgAt(const std::string& file, int w, int h) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  std::string key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + file;
+  auto& e = shapes_[key];
+  if (!e.tex) e.tex = Texture::FromFile(file, w, h);
   e.lastUsed = frame_;
   return e.tex.get();
 }

@@ -50,6 +50,19 @@ class Renderer {
   Texture* HighlightTexture(const ShapeStyle& style, int w, int h);
   // A vertical gradient picture (top row to bottom row), stretched smoothly when drawn.
   Texture* GradientTexture(Color top, Color bottom);
+  // A pie cut of a shape or of a picture at w x h pixels (fraction of a full turn from origin:
+  // 0 bottom, 1 right, 2 top, 3 left). Made on the CPU: exact edges on every renderer.
+  Texture* RadialTexture(Texture* picture, const ShapeStyle* style, int w, int h, float fraction, bool clockwise,
+                         int origin);
+  // An SVG picture rasterised at w x h pixels (crisp at any size); null when it cannot be.
+  Texture* SvgAt(const std::string& file, int w, int h);
+  // The clip rectangle in force (w = 0: none).
+  void CurrentClip(int& x, int& y, int& w, int& h) const {
+    x = clip_[0];
+    y = clip_[1];
+    w = clip_[2];
+    h = clip_[3];
+  }
   // White text (tinted when drawn); null for empty text or when no font is found.
   Texture* TextTexture(const TextRequest& req);
   void EndFrame();  // ages the caches
@@ -60,6 +73,7 @@ class Renderer {
  private:
   SDL_Renderer* sdl_;
   uint64_t generation_;
+  int clip_[4]{0, 0, 0, 0};
   int64_t frame_ = 0;
   struct Entry {
     std::shared_ptr<Texture> tex;

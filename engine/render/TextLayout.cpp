@@ -164,26 +164,73 @@ std::vector<Run> VisualRuns(const std::u32string& line) {
   return out;
 }
 
-void Prepare(TTF_Font* f, const Run& r, Script s) {
-  TTF_SetFontDirection(f, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+// A run cut further where its script's font lacks a glyph (digits in a Thai line): that part is drawn
+// with the Latin font. Pieces come in screen order.
+struct Piece {
+  std::u32string text;
+  bool rtl = false;
+  Script script = Script::Latin;
+  std::string family;
+};
+
+std::vector<Piece> Pieces(const TextRequest& req, const std::u32string& line) {
+  std::vector<Piece> out;
+  for (auto& r : VisualRuns(line)) {
+    Script s = RunScript(r.text);
+    std::string primary = FamilyFor(s, req.family);
+    TTF_Font* pf = Font(primary, req.bold, req.pixelSize, 0);
+    std::vector<Piece> logical;
+    for (char32_t c : r.text) {
+      bool own = s == Script::Latin || !pf || TTF_GlyphIsProvided32(pf, c);
+      Script ps = own ? s : Script::Latin;
+      if (logical.empty() || logical.back().script != ps) logical.push_back({{}, r.rtl, ps, own ? primary : req.family});
+      logical.back().text += c;
+    }
+    // Inside a right-to-left run the pieces appear in reverse order on screen.
+    if (r.rtl) std::reverse(logical.begin(), logical.end());
+    for (auto& p : logical) out.push_back(std::move(p));
+  }
+  return out;
+}
+
+TTF_Font* PieceFont(const TextRequest& req, const Piece& p, int outline) {
+  return Font(p.family, req.bold, req.pixelSize, outline);
+}
+
+void Prepare(TTF_Font* f, const Piece& p) {
+  TTF_SetFontDirection(f, p.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  Script s = p.script;
   const char* tag = s == Script::Arabic ? "Arab" : s == Script::Hebrew ? "Hebr" : s == Script::Thai ? "Thai" : "Latn";
   TTF_SetFontScriptName(f, tag);
 }
 
-int RunWidth(const TextRequest& req, const Run& r) {
-  Script s = RunScript(r.text);
-  TTF_Font* f = Font(FamilyFor(s, req.family), req.bold, req.pixelSize, 0);
+int PieceWidth(const TextRequest& req, const Piece& p) {
+  TTF_Font* f = PieceFont(req, p, 0);
   if (!f) return 0;
-  Prepare(f, r, s);
+  Prepare(f, p);
   int w = 0, h = 0;
-  TTF_SizeUTF8(f, Encode(r.text).c_str(), &w, &h);
+  TTF_SizeUTF8(f, Encode(p.text).c_str(), &w, &h);
   return w;
 }
 
 int LineWidth(const TextRequest& req, const std::u32string& line) {
   int w = 0;
-  for (auto& r : VisualRuns(line)) w += RunWidth(req, r);
+  for (auto& p : Pieces(req, line)) w += PieceWidth(req, p);
   return w;
+}
+
+// Ascent and height of a line: the largest among its fonts, so mixed scripts share one baseline.
+void LineMetrics(const TextRequest& req, const std::vector<Piece>& pieces, int& ascent, int& height) {
+  TTF_Font* base = Font(req.family, req.bold, req.pixelSize, 0);
+  ascent = base ? TTF_FontAscent(base) : req.pixelSize;
+  height = base ? TTF_FontLineSkip(base) : req.pixelSize;
+  int descent = height - ascent;
+  for (auto& p : pieces)
+    if (TTF_Font* f = PieceFont(req, p, 0)) {
+      ascent = std::max(ascent, TTF_FontAscent(f));
+      descent = std::max(descent, TTF_FontLineSkip(f) - TTF_FontAscent(f));
+    }
+  height = ascent + descent;
 }
 
 bool IsBreakable(char32_t c) { return c >= 0x2E80; }  // CJK and beyond: any character boundary may break
@@ -242,17 +289,11 @@ std::vector<std::u32string> Lines(const TextRequest& req) {
   return out;
 }
 
-int LineSkip(const TextRequest& req) {
-  TTF_Font* f = Font(req.family, req.bold, req.pixelSize, 0);
-  return f ? TTF_FontLineSkip(f) : req.pixelSize;
-}
-
-SDL_Surface* RenderRun(const TextRequest& req, const Run& r, int outline, SDL_Color color) {
-  Script s = RunScript(r.text);
-  TTF_Font* f = Font(FamilyFor(s, req.family), req.bold, req.pixelSize, outline);
+SDL_Surface* RenderPiece(const TextRequest& req, const Piece& p, int outline, SDL_Color color) {
+  TTF_Font* f = PieceFont(req, p, outline);
   if (!f) return nullptr;
-  Prepare(f, r, s);
-  std::string utf8 = Encode(r.text);
+  Prepare(f, p);
+  std::string utf8 = Encode(p.text);
   if (utf8.empty()) return nullptr;
   SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), color);
   if (!surf) return nullptr;
@@ -296,9 +337,15 @@ bool Measure(const TextRequest& req, int& w, int& h) {
   w = h = 0;
   if (req.text.empty()) return true;
   if (!Font(req.family, req.bold, req.pixelSize, 0)) return false;
-  auto lines = Lines(req);
-  for (auto& l : lines) w = std::max(w, LineWidth(req, l));
-  h = LineSkip(req) * static_cast<int>(lines.size());
+  for (auto& l : Lines(req)) {
+    auto pieces = Pieces(req, l);
+    int lw = 0;
+    for (auto& p : pieces) lw += PieceWidth(req, p);
+    int asc = 0, lh = 0;
+    LineMetrics(req, pieces, asc, lh);
+    w = std::max(w, lw);
+    h += lh;
+  }
   w += 2 * req.outline;
   h += 2 * req.outline;
   return true;
@@ -307,50 +354,63 @@ bool Measure(const TextRequest& req, int& w, int& h) {
 SDL_Surface* Render(const TextRequest& req) {
   if (req.text.empty()) return nullptr;
   if (!Font(req.family, req.bold, req.pixelSize, 0)) return nullptr;
-  auto lines = Lines(req);
-  int skip = LineSkip(req);
+  struct Line {
+    std::vector<Piece> pieces;
+    std::vector<SDL_Surface*> fill, edge;
+    std::vector<int> ascents;
+    int width = 0, ascent = 0, height = 0;
+  };
   int o = req.outline;
-  std::vector<std::vector<SDL_Surface*>> fill(lines.size()), edge(lines.size());
-  std::vector<int> widths(lines.size(), 0);
-  int W = 1;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    for (auto& r : VisualRuns(lines[i])) {
-      SDL_Surface* s = RenderRun(req, r, 0, {255, 255, 255, 255});
-      fill[i].push_back(s);
-      if (o > 0) edge[i].push_back(RenderRun(req, r, o, {0, 0, 0, 255}));
-      if (s) widths[i] += s->w;
+  std::vector<Line> lines;
+  int W = 1, H = 2 * o;
+  for (auto& text : Lines(req)) {
+    Line ln;
+    ln.pieces = Pieces(req, text);
+    LineMetrics(req, ln.pieces, ln.ascent, ln.height);
+    for (auto& p : ln.pieces) {
+      SDL_Surface* s = RenderPiece(req, p, 0, {255, 255, 255, 255});
+      ln.fill.push_back(s);
+      ln.edge.push_back(o > 0 ? RenderPiece(req, p, o, {0, 0, 0, 255}) : nullptr);
+      TTF_Font* f = PieceFont(req, p, 0);
+      ln.ascents.push_back(f ? TTF_FontAscent(f) : ln.ascent);
+      if (s) ln.width += s->w;
     }
-    W = std::max(W, widths[i] + 2 * o);
+    W = std::max(W, ln.width + 2 * o);
+    H += ln.height;
+    lines.push_back(std::move(ln));
   }
-  int H = std::max(1, skip * static_cast<int>(lines.size()) + 2 * o);
+  H = std::max(H, 1);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
-  SDL_FillRect(out, nullptr, 0);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    int x = req.align == 1 ? (W - 2 * o - widths[i]) / 2 : req.align == 2 ? (W - 2 * o - widths[i]) : 0;
-    int y = static_cast<int>(i) * skip;
-    for (size_t k = 0; k < fill[i].size(); ++k) {
-      SDL_Surface* s = fill[i][k];
-      if (!s) continue;
-      if (o > 0 && edge[i][k]) {
-        SDL_Surface* e = edge[i][k];
-        SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_NONE);
-        SDL_Rect de{x, y, e->w, e->h};
-        SDL_BlitSurface(e, nullptr, out, &de);
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-      } else {
-        // Runs do not overlap: copy them so the transparent background does not darken the edges.
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  if (out) {
+    SDL_FillRect(out, nullptr, 0);
+    int top = 0;
+    for (auto& ln : lines) {
+      int x = req.align == 1 ? (W - 2 * o - ln.width) / 2 : req.align == 2 ? (W - 2 * o - ln.width) : 0;
+      for (size_t k = 0; k < ln.fill.size(); ++k) {
+        SDL_Surface* s = ln.fill[k];
+        if (!s) continue;
+        int y = top + (ln.ascent - ln.ascents[k]);  // shared baseline
+        if (SDL_Surface* e = ln.edge[k]) {
+          // Blended: outlines spill into their neighbours' space; being black they lose nothing over transparency.
+          SDL_SetSurfaceBlendMode(e, SDL_BLENDMODE_BLEND);
+          SDL_Rect de{x, y, e->w, e->h};
+          SDL_BlitSurface(e, nullptr, out, &de);
+          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+        } else {
+          // Pieces do not overlap: copy them so the transparent background does not darken the edges.
+          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        }
+        SDL_Rect d{x + o, y + o, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, out, &d);
+        x += s->w;
       }
-      SDL_Rect d{x + o, y + o, s->w, s->h};
-      SDL_BlitSurface(s, nullptr, out, &d);
-      x += s->w;
+      top += ln.height;
     }
   }
-  for (auto& v : fill)
-    for (auto* s : v) SDL_FreeSurface(s);
-  for (auto& v : edge)
-    for (auto* s : v) SDL_FreeSurface(s);
+  for (auto& ln : lines) {
+    for (auto* s : ln.fill) SDL_FreeSurface(s);
+    for (auto* s : ln.edge) SDL_FreeSurface(s);
+  }
   return out;
 }
 

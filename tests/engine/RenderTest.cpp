@@ -131,3 +131,23 @@ TEST(TextLayout, RightToLeftRunsKeepNumbersReadable) {
   ASSERT_EQ(latin.size(), 1u);
   EXPECT_FALSE(latin[0].rtl);
 }
+
+TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  ui->AddComponent<Canvas>()->SetReferenceResolution({200.f, 200.f});
+  Node* label = ui->CreateUIChild("Label");
+  label->Rect()->SetSize({120.f, 40.f});  // x 40..160, y 80..120 on screen
+  auto* t = label->AddComponent<Text>("Congratulations, you won!", 40.f);
+  t->SetAutoShrink(true, 6.f);
+  Pixels px(Shot("shrunk"));
+  ASSERT_TRUE(px.s);
+  int inside = 0, outside = 0;
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y) {
+      bool lit = px.At(x, y).r > 60;
+      bool in = x >= 39 && x <= 161 && y >= 79 && y <= 121;
+      (in ? inside : outside) += lit;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}

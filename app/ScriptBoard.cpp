@@ -1,0 +1,145 @@
+#include "app/ScriptBoard.h"
+
+#include <iostream>
+
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppHooks.h"
+
+#include "board/TubeData.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/script/ScriptDriver.h"
+#include "level/AutoPlayer.h"
+#include "level/DevLevelAdvance.h"
+#include "level/GameMgr.h"
+#include "state/GData.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::json TubesJson(const GameMgr& mgr) {
+  nlohmann::json tubes = nlohmann::json::array();
+  for (const TubeData* t : mgr.Tubes()) {
+    nlohmann::json covered = nlohmann::json::array();
+    for (bool c : t->Covers()) covered.push_back(c);
+    tubes.push_back({{"capacity", t->Capacity()}, {"balls", t->Colors()}, {"covered", covered}});
+  }
+  return tubes;
+}
+
+void RegisterScript() {
+  auto& s = eng::ScriptDriver::Get();
+  s.AddCommand("tap-tube", "N", [](const std::vector<std::string>& args) {
+    GameMgr* mgr = GameMgr::Instance();
+    if (mgr == nullptr) throw eng::ScriptError("no board");
+    const long n = eng::ScriptDriver::ParseInt(args[0], "tube index");
+    TubeData* t = mgr->GetTube(static_cast<int>(n));
+    if (t == nullptr)
+      throw eng::ScriptError("no tube " + args[0] + " (the board has " +
+                             std::to_string(mgr->Tubes().size()) + ")");
+    // The player's path: the tube's hit box, its tap filter, then the controller.
+    if (auto* box = t->SceneObject()->GetComponent<eng::BoxCollider2D>(); box && box->Enabled()) box->Press();
+  });
+  s.AddDumpField("mode", [] { return std::string(GameModeName(GData::Mode())); });
+  s.AddDumpField("level", [] { return GData::Instance().Level(); });
+  s.AddDumpField("normal_level", [] { return GData::Instance().NormalLevel(); });
+  s.AddDumpField("specified_level", [] { return GData::Instance().SpecifiedLevel(); });
+  s.AddDumpField("tube_count", [] {
+    GameMgr* m = GameMgr::Instance();
+    return m ? static_cast<int>(m->Tubes().size()) : 0;
+  });
+  s.AddDumpField("tubes", [] {
+    GameMgr* m = GameMgr::Instance();
+    return m ? TubesJson(*m) : nlohmann::json::array();
+  });
+  s.AddDumpField("selected", []() -> nlohmann::json {
+    GameMgr* m = GameMgr::Instance();
+    if (m == nullptr || m->SelectedIndex() < 0) return nullptr;
+    return m->SelectedIndex();
+  });
+  s.AddDumpField("moving", [] {
+    GameMgr* m = GameMgr::Instance();
+    return m != nullptr && m->IsOnMoving();
+  });
+  s.AddDumpField("moving_tubes", [] {
+    nlohmann::json out = nlohmann::json::array();
+    if (GameMgr* m = GameMgr::Instance())
+      for (size_t i = 0; i < m->Tubes().size(); ++i)
+        if (m->Tubes()[i]->IsMoving()) out.push_back(i);
+    return out;
+  });
+  s.AddDumpField("pours", [] {
+    GameMgr* m = GameMgr::Instance();
+    return m ? m->SumStep() : 0;
+  });
+}
+
+}  // namespace
+
+GameMgr* InstallBoard(bool vialynOne) {
+  GameMgr* mgr = GameMgr::Instance();
+  if (mgr == nullptr) mgr = GameMgr::Create(&eng::Engine::Get().Root(), vialynOne);
+  RegisterScript();
+  DevLevelAdvance::Install();
+  // The in-game screen raises this when it is created; until it exists the board starts itself.
+  EventMgr::Trigger(GEvent::GE_StartGame);
+  return mgr;
+}
+
+int RunAutoplay(int levels, std::ostream& out, long maxFrames) {
+  GameMgr* mgr = GameMgr::Instance();
+  if (mgr == nullptr) {
+    out << "autoplay: no board\n";
+    return 1;
+  }
+  AutoPlayer player;
+  bool finished = false;
+  bool allWon = false;
+  player.Start(
+      mgr, levels, [&out](const std::string& line) { out << line << std::endl; },
+      [&](bool won) {
+        finished = true;
+        allWon = won;
+      });
+  auto& engine = eng::Engine::Get();
+  const int hook = engine.AddFrameHook([&player](float dt) { player.Tick(dt); });
+  long frames = 0;
+  while (!finished && !engine.QuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+    engine.Run(1);  // keeps the frame rate in a window
+    ++frames;
+  }
+  engine.RemoveFrameHook(hook);
+  if (!finished) {
+    out << "autoplay: stopped after " << player.Played() << " of " << levels << " levels\n";
+    player.Stop();
+    return 1;
+  }
+  return allWon ? 0 : 1;
+}
+
+namespace {
+
+// The board is the game's first scene until the screens arrive: the level controller under the
+// scene root, the current level built at once.
+struct BoardSceneRegistrar {
+  BoardSceneRegistrar() {
+    AppHooks::SetSceneBuilder([](const AppOptions& o) {
+      eng::Engine::Get().MainCamera().SetBackgroundColor(eng::Color::FromRgb(0x1B2440));
+      InstallBoard(o.variantOne);
+    });
+    AppHooks::SetAutoplay([](const AppOptions&, int levels) { return RunAutoplay(levels, std::cout); });
+  }
+};
+const BoardSceneRegistrar registrar;
+
+}  // namespace
+
+}  // namespace app

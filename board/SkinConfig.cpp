@@ -1,0 +1,75 @@
+#include "board/SkinConfig.h"
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+template <typename T>
+void Read(const nlohmann::json& j, const char* key, T& out) {
+  auto it = j.find(key);
+  if (it != j.end() && !it->is_null()) out = it->get<T>();
+}
+
+SkinTemplate ReadTemplate(const nlohmann::json& j) {
+  SkinTemplate t;
+  if (!j.is_object()) return t;
+  Read(j, "shape", t.shape);
+  if (j.contains("color")) t.color = ParseSkinColor(j["color"].get<std::string>());
+  if (j.contains("outline")) t.outline = ParseSkinColor(j["outline"].get<std::string>());
+  Read(j, "corner", t.corner);
+  Read(j, "outline_width", t.outlineWidth);
+  Read(j, "shaded", t.shaded);
+  return t;
+}
+
+}  // namespace
+
+eng::Color ParseSkinColor(const std::string& text) {
+  if (text.size() != 7 && text.size() != 9) return eng::Color::White();
+  if (text[0] != '#') return eng::Color::White();
+  char* end = nullptr;
+  unsigned long v = std::strtoul(text.c_str() + 1, &end, 16);
+  if (end == nullptr || *end != '\0') return eng::Color::White();
+  if (text.size() == 7) return eng::Color::FromRgb(static_cast<unsigned>(v));
+  return eng::Color::FromRgb(static_cast<unsigned>(v >> 8), static_cast<float>(v & 0xFF) / 255.f);
+}
+
+SkinConfig SkinConfig::FromJson(const nlohmann::json& j) {
+  SkinConfig s;
+  if (!j.is_object()) return s;
+  Read(j, "TubeHeight", s.TubeHeight);
+  Read(j, "TubeWidth", s.TubeWidth);
+  Read(j, "TubeBorder", s.TubeBorder);
+  Read(j, "BallRadius", s.BallRadius);
+  Read(j, "TopPosPercent", s.TopPosPercent);
+  Read(j, "TopPaddingPercent", s.TopPaddingPercent);
+  Read(j, "BallSpace", s.BallSpace);
+  Read(j, "TubeSpace", s.TubeSpace);
+  Read(j, "AvgSpaceCount", s.AvgSpaceCount);
+  Read(j, "RowWrapCount", s.RowWrapCount);
+  if (j.contains("TubeTemplate")) s.TubeTemplate = ReadTemplate(j["TubeTemplate"]);
+  if (j.contains("BallTemplate")) s.BallTemplate = ReadTemplate(j["BallTemplate"]);
+  if (j.contains("QuestionTemplate")) s.QuestionTemplate = ReadTemplate(j["QuestionTemplate"]);
+  return s;
+}
+
+eng::Color SkinBallColors::ColorOf(int index) const {
+  if (colors.empty()) return eng::Color::White();
+  int n = static_cast<int>(colors.size());
+  int i = ((index - 1) % n + n) % n;
+  return colors[static_cast<size_t>(i)];
+}
+
+SkinBallColors SkinBallColors::FromJson(const nlohmann::json& j) {
+  SkinBallColors c;
+  if (!j.is_object()) return c;
+  Read(j, "id", c.id);
+  Read(j, "coin_index", c.coin_index);
+  if (auto it = j.find("colors"); it != j.end() && it->is_array())
+    for (const auto& e : *it) c.colors.push_back(ParseSkinColor(e.get<std::string>()));
+  if (j.contains("boom")) c.boom = ParseSkinColor(j["boom"].get<std::string>());
+  if (j.contains("coin")) c.coin = ParseSkinColor(j["coin"].get<std::string>());
+  return c;
+}

@@ -1,0 +1,285 @@
+#include "board/TubeData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/BallData.h"
+#include "board/BoxClick.h"
+#include "board/GameDefine.h"
+#include "board/IGameManager.h"
+#include "board/PoolMgr.h"
+#include "board/SkinCatalog.h"
+#include "core/EventMgr.h"
+#include "core/HintsEvent.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "rules/PourRules.h"
+
+namespace {
+constexpr int kTubeOrder = 0;
+}  // namespace
+
+void TubeData::Init(eng::Node* parent) {
+  ObjectData::Init(parent);
+  const SkinConfig& skin = SkinCatalog::DefaultSkin();
+  sprite_->SetPivot({0.5f, 0.f});
+  sprite_->SetSortingOrder(kTubeOrder);
+  // The rim: the outline colour drawn just behind the glass body.
+  if (skin.TubeTemplate.outline.a > 0.f && skin.TubeTemplate.outlineWidth > 0.f) {
+    _rim = object_->CreateChild("Rim");
+    auto* rim = _rim->AddComponent<eng::Sprite>();
+    rim->SetShape(eng::Shape::RoundedRect, 0.f, false);
+    rim->SetPivot({0.5f, 0.f});
+    rim->SetColor(skin.TubeTemplate.outline);
+    rim->SetSortingOrder(kTubeOrder - 1);
+  }
+  BaseClick* click = object_->GetComponent<BaseClick>();
+  if (click == nullptr) click = object_->AddComponent<BoxClick>();
+  _click = click->Inject(this);
+}
+
+void TubeData::Enable() {
+  ObjectData::Enable();
+  if (_click) _click->Enable();
+}
+
+void TubeData::Disable() {
+  for (BallData* b : _balls) PoolMgr::Instance().RecycleObject(b);
+  _balls.clear();
+  if (_click) _click->Disable();
+  _posY.clear();
+  // A tube cleared with a pour in flight must not come out of the pool still busy.
+  _isMoving = false;
+  _isSelected = false;
+  _isAutoSteping = false;
+  _importIndex = 0;
+  _manager = nullptr;
+  ObjectData::Disable();
+}
+
+ITube* TubeData::InjectGameManager(IGameManager* manager) {
+  _manager = manager;
+  return this;
+}
+
+IBall* TubeData::TopBall() const { return _balls.empty() ? nullptr : _balls.back(); }
+
+eng::Vec3 TubeData::LocalPos() const { return object_ ? object_->LocalPosition() : eng::Vec3{}; }
+
+eng::Vec3 TubeData::ImportBallPos() const {
+  const int count = static_cast<int>(_balls.size());
+  const int slot = std::clamp(_capacity - 1 - count, 0, std::max(0, static_cast<int>(_posY.size()) - 1));
+  const float y = _posY.empty() ? _bottomPos.y : _posY[static_cast<size_t>(slot)];
+  return {_topPos.x, y, _topPos.z};
+}
+
+void TubeData::ComputePos(eng::Vec3 pos) {
+  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  _topPos = pos;
+  _bottomPos = pos;
+  if (object_) object_->SetLocalPosition(pos);
+  _posY.assign(static_cast<size_t>(_capacity), 0.f);
+  const float first = pos.y + skin.BallRadius + skin.BallSpace + skin.TubeBorder;
+  const float step = 2.f * skin.BallRadius + skin.BallSpace;
+  for (int k = 0; k < _capacity; ++k) _posY[static_cast<size_t>(_capacity - 1 - k)] = first + step * static_cast<float>(k);
+  UpdateTopY();
+}
+
+void TubeData::UpdateTopY() {
+  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  _topPos.y = _bottomPos.y + _height + skin.BallRadius * (skin.TopPosPercent + 1.f);
+}
+
+void TubeData::SetPos(eng::Vec3 pos) { ComputePos(pos); }
+
+void TubeData::SetSize(eng::Vec2 size) {
+  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  if (sprite_) {
+    sprite_->SetSize(size);
+    sprite_->SetShape(eng::Shape::RoundedRect, skin.TubeTemplate.corner * size.x, skin.TubeTemplate.shaded);
+  }
+  if (_rim) {
+    const float w = skin.TubeTemplate.outlineWidth;
+    auto* rim = _rim->GetComponent<eng::Sprite>();
+    rim->SetSize({size.x + 2.f * w, size.y + w});
+    rim->SetShape(eng::Shape::RoundedRect, skin.TubeTemplate.corner * (size.x + 2.f * w), false);
+    _rim->SetLocalPosition({0.f, -w, 0.f});
+  }
+  _height = size.y;
+  if (_click) _click->OnUpdateSize(size);
+  UpdateTopY();
+}
+
+void TubeData::SetSprite(const SkinSprite* sprite) {
+  if (sprite == nullptr || sprite_ == nullptr) return;
+  sprite_->SetColor(sprite->color);
+}
+
+void TubeData::SetBalls(const std::vector<int>& balls) {
+  if (_manager == nullptr) return;
+  const bool daily = _manager->IsDailyChallenge();
+  const bool question = _manager->IsQuestionRule();
+  for (int i = static_cast<int>(balls.size()) - 1; i >= 0; --i) {
+    const int v = balls[static_cast<size_t>(i)];
+    if (v <= 0) continue;
+    if (RemianCount() <= 0) break;  // an array longer than the tube: the rest has no slot
+    BallData* ball = _manager->GetBall();
+    // Balls rest from the bottom up whatever gaps the array has, so none ever floats.
+    ball->SetPos(ImportBallPos());
+    ball->SetInfo(v);
+    if (daily || (question && i > 0)) ball->SetQuestionState(true, 0.f);
+    _balls.push_back(ball);
+  }
+}
+
+void TubeData::UpdateBallsPos() {
+  for (size_t k = 0; k < _balls.size(); ++k) {
+    const size_t slot = static_cast<size_t>(_capacity) - 1 - k;
+    if (slot >= _posY.size()) break;
+    _balls[k]->SetPos({_topPos.x, _posY[slot], 0.f});
+  }
+}
+
+void TubeData::OnSelect() {
+  if (!_balls.empty()) {
+    _balls.back()->Select(_topPos.y);
+    _isSelected = true;
+  }
+  EventMgr::Trigger(HintsEvent::OnUserClickAction, std::string("select"));
+}
+
+void TubeData::CancelSelect(bool isForce) {
+  if (_balls.empty()) return;
+  _balls.back()->CancelSelect(isForce);
+  _isSelected = false;
+}
+
+void TubeData::EndImport() {
+  _isMoving = false;
+  if (_manager && _manager->IsQuestionRule() && !_manager->IsDailyChallenge() && !_balls.empty())
+    _balls.back()->SetQuestionState(false, 0.5f);
+}
+
+rules::Tube TubeData::ToRules() const {
+  rules::Tube t;
+  t.capacity = _capacity;
+  t.balls.reserve(_balls.size());
+  for (BallData* b : _balls) t.balls.push_back(b->Index());
+  return t;
+}
+
+std::vector<int> TubeData::Colors() const { return ToRules().balls; }
+
+std::vector<bool> TubeData::Covers() const {
+  std::vector<bool> out;
+  for (BallData* b : _balls) out.push_back(b->IsOpenQuestion());
+  return out;
+}
+
+bool TubeData::CanImport(const ITube* tube) const {
+  if (tube == nullptr) return false;
+  rules::Tube to;
+  to.capacity = tube->Capacity();
+  to.balls = tube->Colors();
+  return rules::CanPour(ToRules(), to);
+}
+
+BallData* TubeData::PopBall() {
+  if (_balls.empty()) return nullptr;
+  BallData* b = _balls.back();
+  _balls.pop_back();
+  return b;
+}
+
+void TubeData::PushToTube(IBall* ball) {
+  if (auto* b = dynamic_cast<BallData*>(ball)) _balls.push_back(b);
+}
+
+void TubeData::Import(ITube* tube) {
+  _isMoving = true;
+  tube->BeginImport();
+  _importIndex = 0;
+  SendBall(tube);
+}
+
+void TubeData::SendBall(ITube* target) {
+  const bool daily = _manager && _manager->IsDailyChallenge();
+  const bool question = _manager && _manager->IsQuestionRule();
+  for (;;) {
+    const int i = _importIndex;
+    std::vector<eng::Vec3> path;
+    if (i > 0) path.push_back(_topPos);
+    path.push_back(target->TopPos());
+    path.push_back(target->ImportBallPos());  // taken before the ball joins the target
+    BallData* ball = PopBall();
+    if (ball == nullptr) break;
+    target->PushToTube(ball);
+
+    bool next = true;
+    if (question && (_balls.empty() || _balls.back()->IsOpenQuestion())) next = false;
+    else if (!CanImport(target)) next = false;
+    else if (daily) next = _balls.back()->IsFull();
+
+    const int count = i + 1;
+    std::function<void()> done;
+    if (!next) {
+      done = [this, target, count] {
+        EndImport();
+        target->EndImport();
+        if (_manager) _manager->OnMoveEnd(RecordStep{this, target, count});
+      };
+    }
+    ball->MoveToPos(!next, std::move(path), BoardTiming::FlightDelay(i), std::move(done));
+    if (!next) break;
+    ++_importIndex;
+  }
+}
+
+void TubeData::CancelBallsMove() {
+  for (BallData* b : _balls) b->CancelSelect(true);
+}
+
+void TubeData::Undo(ITube* tube, int Count) {
+  CancelBallsMove();
+  for (int k = 0; k < Count; ++k) {
+    BallData* ball = PopBall();
+    if (ball == nullptr) break;
+    ball->SetPos(tube->ImportBallPos());
+    tube->PushToTube(ball);
+  }
+}
+
+void TubeData::SetEnable(bool value) {
+  if (_click) _click->SetEnable(value);
+}
+
+void TubeData::ChangeBallSkin() {
+  for (BallData* b : _balls) b->ChangeSkin();
+}
+
+bool TubeData::IsIdentical() {
+  if (_balls.empty()) return true;
+  const rules::Tube t = ToRules();
+  const int top = t.Top();
+  const int n = t.Count();
+  const bool all = _manager && _manager->IsAllCollected(top, n);
+  if (!rules::IsTubeFinished(t, all ? n : -1)) return false;
+  if (_manager && (_manager->IsDailyChallenge() || _manager->IsQuestionRule())) {
+    for (BallData* b : _balls) {
+      b->SetQuestionState(false, 0.2f);
+      b->SetFullState();
+    }
+  }
+  if (_manager) {
+    // A ball near the middle, counted from the top.
+    const int fromTop = std::max(0, n / 2 - 1);
+    _manager->OnTubeCompleted(top, _balls[static_cast<size_t>(n - 1 - fromTop)]->WorldPos());
+  }
+  return true;
+}
+
+void TubeData::OnClick() {
+  if (_isMoving || _isAutoSteping || _manager == nullptr) return;
+  if (_manager->HasBoom() && _manager->RemainBoomStep() <= 0) return;
+  _manager->OnTubeClick(this);
+}

@@ -1,0 +1,376 @@
+#include "level/GameMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "analytics/BallAnalytics.h"
+#include "board/BallData.h"
+#include "board/PoolMgr.h"
+#include "board/SkinCatalog.h"
+#include "board/TubeData.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
+#include "core/HintsEvent.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/store/PrefStore.h"
+#include "levelfiles/DailyChallengeLevelMgr.h"
+#include "levelfiles/LevelMgr.h"
+#include "levelfiles/SpecifiedLevelMgr.h"
+#include "rules/Board.h"
+#include "state/ConfigMgr.h"
+
+namespace {
+GameMgr* g_instance = nullptr;
+}  // namespace
+
+GameMgr* GameMgr::Instance() { return g_instance; }
+
+GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
+  eng::Node* node = parent->CreateChild("GameMgr");
+  auto* mgr = node->AddComponent<GameMgr>();
+  mgr->VialynOne = vialynOne;
+  return mgr;
+}
+
+void GameMgr::Awake() {
+  g_instance = this;
+  TubeParentTran = GetNode()->CreateChild("Tubes");
+  BallParentTran = GetNode()->CreateChild("Balls");
+  _curSkin = SkinCatalog::DefaultSkin();
+  _ballColors = SkinCatalog::DefaultBallColors();
+  lockClickUndo = false;
+  lockClickReset = false;
+  hasLevelUpdated = false;
+  // Subscribing first also brings the event bus up before the level sources, so it outlives them
+  // when the process ends (they leave the bus in their destructors).
+  SubscribeEvents();
+  LevelMgr::Instance().Init();
+  SpecifiedLevelMgr::Instance().Init();
+  _resizeListener = eng::Engine::Get().AddResizeListener([this](int, int) { Relayout(); });
+}
+
+void GameMgr::OnDestroy() {
+  UnsubscribeEvents();
+  eng::Engine::Get().RemoveResizeListener(_resizeListener);
+  // The tubes and balls live under this node and go with it; the pool must forget them.
+  _tubes.clear();
+  _record.clear();
+  _curTube = nullptr;
+  _stepTube = nullptr;
+  PoolMgr::Reset();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void GameMgr::SubscribeEvents() {
+  EventMgr::Add(GEvent::GE_StartGame, this, &GameMgr::StartGame);
+  EventMgr::Add(GEvent::GE_PauseGame, this, &GameMgr::PauseGame);
+  EventMgr::Add(GEvent::GE_ResumeGame, this, &GameMgr::ResumeGame);
+  EventMgr::Add(GEvent::GE_Next, this, &GameMgr::EnterNextLevel);
+  EventMgr::Add(GEvent::ChangeTubeTheme, this, &GameMgr::OnChangeTubeTheme);
+  EventMgr::Add(GEvent::ChangeBallSkin, this, &GameMgr::OnChangeBallTheme);
+  EventMgr::Add(GEvent::OnApplicationPause, this, &GameMgr::ResetLevelTimer);
+}
+
+void GameMgr::UnsubscribeEvents() { EventMgr::RemoveTarget(this); }
+
+// ---------------------------------------------------------------- level data
+
+int GameMgr::Level() const { return GData::Instance().GetLevelByMode(); }
+void GameMgr::SetLevel(int value) { GData::Instance().SetLevelByMode(value); }
+
+bool GameMgr::IsDailyChallenge() const { return GData::Mode() == E_GameMode::DailyChallenge; }
+
+LevelData GameMgr::GetLevelDataByMode() {
+  const E_GameMode mode = GData::Mode();
+  if (mode == E_GameMode::Specified || mode == E_GameMode::Boom)
+    return SpecifiedLevelMgr::Instance().GetLevel(GData::Instance().SpecifiedLevel());
+  if (mode == E_GameMode::DailyChallenge)
+    return DailyChallengeLevelMgr::Instance().GetLevelByDate(GData::Instance().DailyChallengeDate());
+  return LevelMgr::Instance().GetLevel(Level());
+}
+
+int GameMgr::FindMaxCapacity(const std::vector<std::vector<int>>& list) {
+  if (list.empty()) return 0;
+  ballPoolDict.clear();
+  size_t longest = 0;
+  for (const auto& tube : list) {
+    longest = std::max(longest, tube.size());
+    for (int v : tube) {
+      if (v <= 0) continue;
+      auto it = std::find_if(ballPoolDict.begin(), ballPoolDict.end(), [v](const auto& e) { return e.first == v; });
+      if (it == ballPoolDict.end()) ballPoolDict.emplace_back(v, 1);
+      else ++it->second;
+    }
+  }
+  return static_cast<int>(longest);
+}
+
+bool GameMgr::IsAllCollected(int index, int count) const {
+  for (const auto& [colour, n] : ballPoolDict)
+    if (colour == index) return n == count;
+  return false;
+}
+
+float GameMgr::ComputeTubeHeight(int capacity) const { return BoardLayout::ComputeTubeHeight(_curSkin, capacity); }
+
+BallData* GameMgr::GetBall() {
+  BallData* ball = PoolMgr::Instance().GetObject<BallData>(BallParentTran);
+  ball->InjectGameManager(this);
+  return ball;
+}
+
+// ---------------------------------------------------------------- start
+
+void GameMgr::StartGame() { StartGameWith(GetLevelDataByMode()); }
+
+void GameMgr::StartGameWith(const LevelData& level) {
+  DelayGameOver = false;
+  _hasBoom = false;
+  ResetTimer();
+  _levelData = level;
+  GData::Instance().CurLevelData = std::make_shared<const LevelData>(_levelData);
+  _luckyCoinIndex = -1;
+  if (GData::Mode() == E_GameMode::Normal) _isQuestionRule = false;  // the question rule joins with the special rules
+  _capacity = FindMaxCapacity(_levelData.tubes);
+  _boomColorIndex = -1;
+  EventMgr::Trigger(GEvent::GE_GameStart);
+
+  tubeHeight = ComputeTubeHeight(_capacity);
+  int count = static_cast<int>(_levelData.tubes.size());
+  const bool special = GData::Mode() == E_GameMode::Specified || GData::Mode() == E_GameMode::Boom;
+  int extra = 0;
+  if (addEmptyTubeNum > 0 && !special && _capacity > 0) extra = (addEmptyTubeNum + _capacity - 1) / _capacity;
+  count += extra;
+  const auto positions = ComputeTubePos(count, _curSkin);
+
+  const int levelTubes = static_cast<int>(_levelData.tubes.size());
+  for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+    auto* tube = PoolMgr::Instance().GetObject<TubeData>(TubeParentTran);
+    tube->InjectGameManager(this);
+    tube->SetAutoStep(_autoStepping);
+    _tubes.push_back(tube);
+    const eng::Vec3 pos{positions[static_cast<size_t>(i)], 0.f};
+    if (i < levelTubes) {
+      const auto& slots = _levelData.tubes[static_cast<size_t>(i)];
+      const int cap = static_cast<int>(slots.size());
+      tube->SetCapacity(cap);
+      tube->SetPos(pos);
+      tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+      tube->SetBalls(slots);
+    } else {
+      int cap = _capacity;
+      const bool last = i == static_cast<int>(positions.size()) - 1;
+      if (last && addEmptyTubeNum % _capacity != 0) cap = addEmptyTubeNum % _capacity;
+      if (last && cap < _capacity) _stepTube = tube;
+      tube->SetCapacity(cap);
+      tube->SetPos(pos);
+      tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+    }
+  }
+  if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
+  BallAnalytics::OnLevelInit(Level(), _levelData.puzzle_id);
+}
+
+// ---------------------------------------------------------------- taps and pours
+
+void GameMgr::OnTubeClick(ITube* tube) {
+  if (tube == nullptr || DelayGameOver) return;
+  if (_curTube == nullptr) {
+    _curTube = tube;
+    tube->OnSelect();
+  } else if (_curTube == tube) {
+    tube->CancelSelect(false);
+    _curTube = nullptr;
+  } else if (_curTube->CanImport(tube)) {
+    _curTube->Import(tube);
+    _curTube = nullptr;
+  } else {
+    _curTube->CancelSelect(false);
+    _curTube = tube;
+    tube->OnSelect();
+  }
+  // Handlers may add or remove guide steps while they run.
+  auto actions = OnSelectTube;
+  for (auto& a : actions)
+    if (a) a();
+  EventMgr::Trigger(GEvent::GE_ResetCalculagraphWheel);
+}
+
+void GameMgr::OnMoveEnd(const RecordStep& move_step) {
+  _record.push_back(move_step);
+  const bool first = sumStep == 0;
+  ++sumStep;
+  if (first) {
+    _startTimeSpan = NowMs();
+    BallAnalytics::OnLevelStart(Level(), _levelData.puzzle_id, isReplayed);
+    EventMgr::Trigger(HintsEvent::OnLevelStart, _levelData.puzzle_id);
+  }
+  if (move_step.TargetTube != nullptr && move_step.TargetTube->IsIdentical()) {
+    GData::Instance().OpenVibration();
+    if (AllFull() && !DelayGameOver) EndGame();
+  }
+}
+
+bool GameMgr::AllFull() {
+  for (TubeData* t : _tubes) {
+    if (t->IsMoving()) return false;
+    if (!t->IsIdentical()) return false;
+  }
+  return true;
+}
+
+void GameMgr::OnTubeCompleted(int colour, eng::Vec3 coinPos) {
+  if (_hasBoom && colour == _boomColorIndex) {
+    _hasBoom = false;
+    BallAnalytics::BoomFull(UseSteps());
+    EventMgr::Trigger(GEvent::ChangeBallSkin);
+  }
+  if (colour == _luckyCoinIndex) {
+    GData::Instance().SetLucyCoinData(false);
+    _luckyCoinIndex = -1;
+    EventMgr::Trigger(GEvent::ChangeBallSkin);
+    EventMgr::Trigger(GEvent::GE_LuckyCoin, coinPos);
+  }
+}
+
+void GameMgr::EndGame() {
+  EventMgr::Trigger(HintsEvent::OnLevelEnd);
+  isReplayed = false;
+  SetLevelReplayed(GData::Instance().NormalLevel());
+  const MapConfig map = ConfigMgr::MapDesc();
+  if (!hasLevelUpdated && GData::Instance().NormalLevel() >= map.start_level) {
+    hasLevelUpdated = true;
+    LevelMgr::Instance().CheckUpdate(map.update_at, map.url);
+    const MapDesc special = ConfigMgr::SpecifiedMapDesc();
+    SpecifiedLevelMgr::Instance().CheckUpdate(special.update_at, special.url);
+  }
+  GetEndDuration();
+  BallAnalytics::OnLevelEnd(Level(), _levelData.puzzle_id, "true", "success", _duration, sumStep, addEmptyTubeNum,
+                            undoStepNum);
+  if (GData::Mode() == E_GameMode::Boom) {
+    BallAnalytics::BoomWin(UseSteps());
+    GData::ChangeGameMode(E_GameMode::Specified);
+  }
+  SetLevel(Level() + 1);
+  EventMgr::Trigger(GEvent::GE_GameEnd, Level());
+}
+
+void GameMgr::EnterNextLevel(E_GameMode gameMode) {
+  // Music follows the remote setting until the player touches it (the player is started or
+  // paused by the sound layer when it reads the setting).
+  auto& data = GData::Instance();
+  const bool musicOn = ConfigMgr::MusicConfig().enable;
+  if (!data.PlayerChangeMusic() && data.Music() != musicOn) data.SetMusic(musicOn);
+  const int left = Level();
+  GData::ChangeGameMode(gameMode);
+  _themeHintLevel = left;
+  Clear(false);
+  StartGame();
+}
+
+void GameMgr::SetCurrentTubeEmpty() {
+  if (_curTube != nullptr) _curTube->CancelSelect(true);
+  _curTube = nullptr;
+}
+
+void GameMgr::Clear(bool isResetGame) {
+  if (!isResetGame) ClearReplayRecord();
+  SetCurrentTubeEmpty();
+  for (TubeData* t : _tubes) {
+    t->CancelBallsMove();
+    PoolMgr::Instance().RecycleObject(t);
+  }
+  _tubes.clear();
+  _record.clear();
+  const bool special = GData::Mode() == E_GameMode::Specified || GData::Mode() == E_GameMode::Boom;
+  if (!(isResetGame && !special && GData::Instance().IsNewUser() && VialynOne)) addEmptyTubeNum = 0;
+  _stepTube = nullptr;
+  undoStepNum = 0;
+  sumStep = 0;
+}
+
+bool GameMgr::IsOnMoving() const {
+  return std::any_of(_tubes.begin(), _tubes.end(), [](const TubeData* t) { return t->IsMoving(); });
+}
+
+bool GameMgr::IsMoving() const { return IsOnMoving() || (_hasBoom && _remainBoomStep <= 0) || DelayGameOver; }
+
+TubeData* GameMgr::GetTube(int index) const {
+  if (index < 0 || index >= static_cast<int>(_tubes.size())) return nullptr;
+  return _tubes[static_cast<size_t>(index)];
+}
+
+int GameMgr::SelectedIndex() const {
+  for (size_t i = 0; i < _tubes.size(); ++i)
+    if (_tubes[i] == _curTube) return static_cast<int>(i);
+  return -1;
+}
+
+void GameMgr::SetAutoStepping(bool on) {
+  _autoStepping = on;
+  for (TubeData* t : _tubes) t->SetAutoStep(on);
+}
+
+// ---------------------------------------------------------------- play clock
+
+int GameMgr::NowMs() { return static_cast<int>(eng::Clock::Get().RealtimeSinceStartup() * 1000.0); }
+
+void GameMgr::ResetTimer() {
+  _startTimeSpan = 0;
+  _endTimeSpan = 0;
+  _duration = 0;
+}
+
+void GameMgr::GetEndDuration() {
+  const int now = NowMs();
+  _duration += static_cast<int32_t>(now - _startTimeSpan);
+  _endTimeSpan = now;
+  _startTimeSpan = now;
+}
+
+void GameMgr::ResetLevelTimer(bool pause) {
+  if (_startTimeSpan == 0) return;
+  const int now = NowMs();
+  if (pause) _duration += static_cast<int32_t>(now - _startTimeSpan);
+  else _startTimeSpan = now;
+}
+
+// ---------------------------------------------------------------- replay records
+
+void GameMgr::SetLevelReplayed(int level) {
+  auto& store = eng::PrefStore::Get();
+  store.SetInt(KeyLevelReplayed, level);
+  if (GData::Mode() != E_GameMode::DailyChallenge)
+    store.SetInt(KeyLevelReplayerTimes, store.GetInt(KeyLevelReplayerTimes, 0) + 1);
+  if (GData::Mode() == E_GameMode::Normal && _record.size() > 4)
+    store.SetInt(KeySkipReplayed, store.GetInt(KeySkipReplayed, 0) + 1);
+  store.Save();
+}
+
+bool GameMgr::IsLevelReplayed(int level) const { return eng::PrefStore::Get().GetInt(KeyLevelReplayed, 0) == level; }
+void GameMgr::ClearLevelReplayed() { SetLevelReplayed(-1); }
+int GameMgr::ReplayTimes() const { return eng::PrefStore::Get().GetInt(KeyLevelReplayerTimes, 0); }
+int GameMgr::SkipReplay() const { return eng::PrefStore::Get().GetInt(KeySkipReplayed, 0); }
+void GameMgr::SetSkipReplay(int value) { eng::PrefStore::Get().SetInt(KeySkipReplayed, value); }
+
+void GameMgr::ClearReplayRecord() {
+  auto& store = eng::PrefStore::Get();
+  store.SetInt(KeySkipReplayed, 0);
+  store.SetInt(KeyLevelReplayerTimes, 0);
+}
+
+// ---------------------------------------------------------------- theme changes
+
+void GameMgr::OnChangeTubeTheme() {
+  // The tube body keeps the skin's look until the theme catalogue supplies conduit sprites.
+  SkinSprite body{_curSkin.TubeTemplate.color};
+  for (TubeData* t : _tubes) t->SetSprite(&body);
+}
+
+void GameMgr::OnChangeBallTheme() {
+  for (TubeData* t : _tubes) t->ChangeBallSkin();
+}

@@ -1,0 +1,167 @@
+#pragma once
+// The controller of the level being played: builds the board from the level data, turns taps
+// into selections and pours, records every finished pour, decides the win, measures play time
+// and moves on to the next level. Lives in the game scene for the whole run.
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "board/BoardLayout.h"
+#include "board/IGameManager.h"
+#include "board/RecordStep.h"
+#include "board/SkinConfig.h"
+#include "engine/Node.h"
+#include "levelfiles/LevelData.h"
+#include "state/GData.h"
+
+class TubeData;
+namespace eng {
+class Sprite;
+}
+class ITube;
+
+class GameMgr : public eng::Component, public IGameManager {
+ public:
+  static constexpr float ClickProtectTime = 0.5f;
+  static constexpr const char* KeyLevelReplayed = "ball_level_replayed";
+  static constexpr const char* KeyLevelReplayerTimes = "ball_level_replayed_times";
+  static constexpr const char* KeySkipReplayed = "ball_skip_replayed";
+
+  // The controller in the scene, or null before one was created.
+  static GameMgr* Instance();
+  // Adds the controller (with its tube and ball layers) under parent; vialynOne is the build
+  // variant flag, fixed for the life of the controller.
+  static GameMgr* Create(eng::Node* parent, bool vialynOne = false);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // ---- IGameManager ----
+  const SkinConfig& CurrentSkin() const override { return _curSkin; }
+  bool IsQuestionRule() const override { return _isQuestionRule; }
+  int Capacity() const override { return _capacity; }
+  void OnTubeClick(ITube* tube) override;
+  BallData* GetBall() override;
+  bool IsAllCollected(int index, int count) const override;
+  void OnMoveEnd(const RecordStep& move_step) override;
+  float ComputeTubeHeight(int capacity) const override;
+  bool IsDailyChallenge() const override;
+  bool HasBoom() const override { return _hasBoom; }
+  int RemainBoomStep() const override { return _remainBoomStep; }
+  int BoomColorIndex() const override { return _boomColorIndex; }
+  int LuckyCoinIndex() const override { return _luckyCoinIndex; }
+  const SkinBallColors& BallColors() const override { return _ballColors; }
+  void OnTubeCompleted(int colour, eng::Vec3 coinPos) override;
+
+  // ---- the level ----
+  const LevelData& CurrentLevelDesc() const { return _levelData; }
+  LevelData GetLevelDataByMode();
+  // Counts the balls per colour (keys in order of first appearance); the largest array length.
+  int FindMaxCapacity(const std::vector<std::vector<int>>& list);
+  void StartGame();
+  // StartGame on given level data instead of the source of the current mode.
+  void StartGameWith(const LevelData& level);
+  bool AllFull();
+  void EndGame();
+  void EnterNextLevel(E_GameMode gameMode);
+  void Clear(bool isResetGame);
+  bool IsMoving() const;
+  bool IsOnMoving() const;
+  TubeData* GetTube(int index) const;
+  const std::vector<TubeData*>& Tubes() const { return _tubes; }
+  ITube* CurrentTube() const { return _curTube; }
+  int SelectedIndex() const;
+  const std::vector<RecordStep>& Records() const { return _record; }
+  int SumStep() const { return sumStep; }
+  int UseSteps() const { return sumStep - undoStepNum; }
+  int Level() const;
+  void SetLevel(int value);
+  const std::vector<std::pair<int, int>>& BallPool() const { return ballPoolDict; }
+
+  // ---- play clock ----
+  void GetEndDuration();
+  void ResetLevelTimer(bool pause);
+  void ResetTimer();
+  int64_t StartTimeSpan() const { return _startTimeSpan; }
+  int32_t Duration() const { return _duration; }
+
+  // ---- replay records ----
+  void SetLevelReplayed(int level);
+  bool IsLevelReplayed(int level) const;
+  void ClearLevelReplayed();
+  int ReplayTimes() const;
+  int SkipReplay() const;
+  void SetSkipReplay(int value);
+  void ClearReplayRecord();
+
+  // ---- layout ----
+  std::vector<eng::Vec2> ComputeTubePos(int tube_count, const SkinConfig& skin);
+  std::vector<eng::Vec2> TubeLayout(int count, float y, const SkinConfig& skin) const;
+  void UpdateScreenInfo(const SkinConfig& skin, int count, int rowCount);
+  // Fits the camera to the current board after the window changed its size.
+  void Relayout();
+  float CameraSize() const { return cameraSize; }
+  float TubeHeight() const { return tubeHeight; }
+  void DoTubeFadeAni(bool show);
+  void GameContentMove(eng::Vec3 pos);
+  void PauseGame(bool isMoving);
+  void ResumeGame(bool isMoving);
+
+  // ---- theme changes ----
+  void OnChangeTubeTheme();
+  void OnChangeBallTheme();
+
+  // Runs callback after `time` seconds of game time (one frame when time <= 0).
+  void Delay(float time, std::function<void()> callback);
+
+  // Demonstration playback: while on, taps of the player on tubes are ignored.
+  void SetAutoStepping(bool on);
+  bool IsAutoStepping() const { return _autoStepping; }
+
+  eng::Node* TubeParentTran = nullptr;
+  eng::Node* BallParentTran = nullptr;
+  bool VialynOne = false;
+  bool DelayGameOver = false;
+  bool isReplayed = false;
+  std::vector<std::function<void()>> OnSelectTube;
+
+ private:
+  void SubscribeEvents();
+  void UnsubscribeEvents();
+  void SetCurrentTubeEmpty();
+  void PlaceTubes(const std::vector<eng::Vec2>& positions);
+  float ScreenAspect() const;
+  static int NowMs();
+
+  SkinConfig _curSkin;
+  SkinBallColors _ballColors;
+  LevelData _levelData;
+  std::vector<TubeData*> _tubes;
+  std::vector<RecordStep> _record;
+  int64_t _startTimeSpan = 0;
+  int64_t _endTimeSpan = 0;
+  int32_t _duration = 0;
+  int addEmptyTubeNum = 0;
+  int undoStepNum = 0;
+  int sumStep = 0;
+  float cameraSize = 0.f;
+  bool lockClickUndo = false;
+  bool lockClickReset = false;
+  bool hasLevelUpdated = false;
+  float tubeHeight = 0.f;
+  bool _hasBoom = false;
+  int _remainBoomStep = 0;
+  int _boomColorIndex = -1;
+  int _luckyCoinIndex = -1;
+  bool _isQuestionRule = false;
+  ITube* _stepTube = nullptr;
+  int _themeHintLevel = 0;
+  std::vector<std::pair<int, int>> ballPoolDict;  // colour -> balls, in order of first appearance
+  int _capacity = 0;
+  ITube* _curTube = nullptr;
+  bool _autoStepping = false;
+  int _resizeListener = 0;
+  std::unordered_map<eng::Sprite*, float> _fadeRest;  // resting opacity of faded-out sprites
+};

@@ -1,0 +1,192 @@
+// The level controller: taps into selections and pours, the win, moving on, the clock, reuse.
+#include "LevelFixture.h"
+#include "board/BallData.h"
+#include "board/GameDefine.h"
+#include "engine/Camera.h"
+
+namespace {
+
+class Controller : public LevelFixture {};
+
+TEST_F(Controller, TapsSelectDropAndMoveTheSelectionToATubeThatCannotReceive) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 1, 2}, {0, 0, 0, 0}}));
+  Tap(0);
+  EXPECT_EQ(mgr->SelectedIndex(), 0);
+  Run(0.2);
+  auto* lifted = mgr->GetTube(0)->Balls().back();
+  EXPECT_FLOAT_EQ(lifted->LocalPos().y, mgr->GetTube(0)->TopPos().y);
+
+  Tap(0);  // the same tube again: the ball drops back
+  EXPECT_EQ(mgr->SelectedIndex(), -1);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(lifted->LocalPos().y, lifted->RestY());
+
+  Tap(0);
+  Tap(1);  // a 2 onto a 1 is refused: the selection moves
+  EXPECT_EQ(mgr->SelectedIndex(), 1);
+  EXPECT_FALSE(mgr->GetTube(0)->IsSelected());
+  EXPECT_TRUE(mgr->GetTube(1)->IsSelected());
+  EXPECT_FALSE(mgr->IsOnMoving());
+
+  Tap(2);  // into the empty tube: a pour
+  EXPECT_EQ(mgr->SelectedIndex(), -1);
+  EXPECT_TRUE(mgr->GetTube(1)->IsMoving());
+  EXPECT_TRUE(mgr->GetTube(2)->IsMoving());
+  Tap(1);  // a moving tube takes no taps
+  EXPECT_EQ(mgr->SelectedIndex(), -1);
+  Run(0.5);
+  EXPECT_EQ(mgr->SumStep(), 1);
+  EXPECT_EQ(mgr->GetTube(2)->Colors(), (std::vector<int>{1}));
+}
+
+TEST_F(Controller, AnEmptyTubeCanBeSelectedAndIsReplacedByTheNextTap) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}}));
+  Tap(1);
+  EXPECT_EQ(mgr->SelectedIndex(), 1);
+  Tap(0);
+  EXPECT_EQ(mgr->SelectedIndex(), 0);
+  EXPECT_FALSE(mgr->IsOnMoving());
+}
+
+TEST_F(Controller, PoursBetweenDifferentPairsFlyAtTheSameTime) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 0, 1, 2}, {0, 0, 0, 0}}));
+  Tap(0);
+  Tap(1);
+  Tap(2);
+  Tap(3);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(mgr->GetTube(i)->IsMoving()) << i;
+  Run(0.5);
+  EXPECT_FALSE(mgr->IsOnMoving());
+  ASSERT_EQ(mgr->Records().size(), 2u);
+  EXPECT_EQ(mgr->Records()[0].TargetTube, mgr->GetTube(1));
+  EXPECT_EQ(mgr->Records()[1].TargetTube, mgr->GetTube(3));
+}
+
+TEST_F(Controller, TheLevelIsWonOnlyWhenTheLastBallHasLanded) {
+  GData::Instance().SetNormalLevel(7);
+  mgr->StartGameWith(Level({{0, 0, 1, 1}, {0, 0, 0, 1}, {0, 2, 2, 2}}));
+  Tap(1);
+  Run(0.2);
+  const double start = now;
+  Tap(0);
+  EXPECT_TRUE(gameEnds.empty());
+  Run(0.3);  // still in flight or punching
+  EXPECT_TRUE(gameEnds.empty());
+  Run(0.2);
+  ASSERT_EQ(gameEnds.size(), 1u);
+  EXPECT_EQ(gameEnds[0], 8);
+  EXPECT_EQ(GData::Instance().NormalLevel(), 8);
+  EXPECT_GE(gameEndTimes[0] - start, BoardTiming::PourDuration(1) - 1e-4);
+  EXPECT_TRUE(mgr->AllFull());
+}
+
+TEST_F(Controller, AWinInSpecifiedModeLeavesTheNormalLevelAlone) {
+  GData::Instance().SetNormalLevel(12);
+  GData::ChangeGameMode(E_GameMode::Specified);
+  mgr->StartGameWith(Level({{0, 0, 0, 1}, {0, 0, 1, 1}}));
+  Tap(0);
+  Tap(1);
+  Run(0.6);
+  ASSERT_EQ(gameEnds.size(), 1u);
+  EXPECT_EQ(GData::Instance().NormalLevel(), 12);
+}
+
+TEST_F(Controller, TheNextLevelOfTheSameSizeReusesEveryTubeAndBall) {
+  mgr->StartGameWith(Level({{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}}));
+  const int made = PoolMgr::Instance().CreatedCount();
+  const size_t nodes = mgr->TubeParentTran->ChildCount() + mgr->BallParentTran->ChildCount();
+  mgr->Clear(false);
+  mgr->StartGameWith(Level({{2, 2, 1, 1}, {1, 2, 2, 1}, {0, 0, 0, 0}}, "T2"));
+  EXPECT_EQ(PoolMgr::Instance().CreatedCount(), made);
+  EXPECT_EQ(mgr->TubeParentTran->ChildCount() + mgr->BallParentTran->ChildCount(), nodes);
+  EXPECT_EQ(mgr->GetTube(0)->Colors(), (std::vector<int>{1, 1, 2, 2}));
+}
+
+TEST_F(Controller, TheColourCensusCountsBallsInOrderOfFirstAppearance) {
+  EXPECT_EQ(mgr->FindMaxCapacity({{0, 3, 1}, {1, 3, 3, 2}, {}}), 4);
+  EXPECT_EQ(mgr->BallPool(), (std::vector<std::pair<int, int>>{{3, 3}, {1, 2}, {2, 1}}));
+  EXPECT_EQ(mgr->FindMaxCapacity({}), 0);
+  EXPECT_EQ(mgr->BallPool().size(), 3u);  // an empty list leaves the census
+  EXPECT_TRUE(mgr->IsAllCollected(3, 3));
+  EXPECT_FALSE(mgr->IsAllCollected(3, 2));
+  EXPECT_FALSE(mgr->IsAllCollected(9, 0));
+}
+
+TEST_F(Controller, ThePlayClockStartsAtTheFirstPourAndSkipsTimeInTheBackground) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 1, 2, 2}}));
+  mgr->ResetLevelTimer(true);  // pausing before the first pour changes nothing
+  EXPECT_EQ(mgr->StartTimeSpan(), 0);
+  EXPECT_EQ(mgr->Duration(), 0);
+  Tap(0);
+  Tap(1);
+  while (mgr->SumStep() == 0 && now < 2.0) Frame();
+  ASSERT_GT(mgr->StartTimeSpan(), 0);  // the clock starts when the first pour has landed
+  Run(1.0);
+  mgr->ResetLevelTimer(true);
+  const int before = mgr->Duration();
+  EXPECT_NEAR(before, 1000, 20);
+  Run(60.0, 0.25f);  // a minute in the background
+  mgr->ResetLevelTimer(false);
+  Run(0.5);
+  mgr->GetEndDuration();
+  EXPECT_NEAR(mgr->Duration(), before + 500, 20);
+}
+
+TEST_F(Controller, ManyPoursCountTowardsTheSkipAndMovingOnClearsTheCounters) {
+  // One ball of colour 2 bounces between two empty tubes: more than four recorded pours.
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 2, 2}}));
+  const int moves[][2] = {{0, 1}, {1, 2}, {2, 1}, {1, 2}, {2, 1}};
+  for (auto& m : moves) {
+    Tap(m[0]);
+    Tap(m[1]);
+    Run(0.5);
+  }
+  ASSERT_EQ(mgr->Records().size(), 5u);
+  mgr->SetLevelReplayed(GData::Instance().NormalLevel());
+  EXPECT_EQ(mgr->SkipReplay(), 1);
+  EXPECT_EQ(mgr->ReplayTimes(), 1);
+  EXPECT_TRUE(mgr->IsLevelReplayed(GData::Instance().NormalLevel()));
+  mgr->EnterNextLevel(E_GameMode::Normal);
+  EXPECT_EQ(mgr->SkipReplay(), 0);
+  EXPECT_EQ(mgr->ReplayTimes(), 0);
+  EXPECT_EQ(mgr->SumStep(), 0);
+  EXPECT_FALSE(mgr->Tubes().empty());  // the current level from the level files
+}
+
+TEST_F(Controller, TheBoardSlidesOutOfViewAndBack) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}}));
+  mgr->PauseGame(true);
+  Run(0.3);
+  EXPECT_NEAR(mgr->TubeParentTran->Position().y, -2.5f * mgr->CameraSize(), 1e-4f);
+  EXPECT_NEAR(mgr->BallParentTran->Position().y, -2.5f * mgr->CameraSize(), 1e-4f);
+  mgr->ResumeGame(false);  // without the flag nothing moves
+  Run(0.3);
+  EXPECT_NEAR(mgr->TubeParentTran->Position().y, -2.5f * mgr->CameraSize(), 1e-4f);
+  mgr->ResumeGame(true);
+  Run(0.3);
+  EXPECT_NEAR(mgr->TubeParentTran->Position().y, 0.f, 1e-4f);
+}
+
+TEST_F(Controller, ResizingTheWindowLaysTheBoardOutAgain) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 1, 2, 2}, {0, 0, 0, 0}, {0, 0, 1, 1}}));
+  EXPECT_NEAR(mgr->CameraSize(), 7.11f, 0.01f);  // 1080 x 1920, one row of 5
+  const float portraitX = mgr->GetTube(0)->BottomPos().x;
+  Tap(0);
+  Tap(1);  // a pour in flight while the window changes shape
+  Frame();
+  eng::Engine::Get().SetScreenSize(1920, 1080);
+  auto& cam = eng::Engine::Get().MainCamera();
+  EXPECT_LT(mgr->CameraSize(), 7.f);
+  EXPECT_FLOAT_EQ(mgr->GetTube(0)->BottomPos().x, portraitX);  // the row itself keeps its shape
+  // Every tube fits the new view.
+  for (auto* t : mgr->Tubes()) {
+    EXPECT_LE(std::abs(t->BottomPos().x) + 0.5f, cam.HalfWidth());
+    EXPECT_LE(t->BottomPos().y + t->Height(), cam.OrthographicSize());
+  }
+  Run(0.6);
+  EXPECT_EQ(mgr->SumStep(), 1);  // ... lands as usual
+  EXPECT_FALSE(mgr->IsOnMoving());
+  for (auto* b : mgr->GetTube(1)->Balls()) EXPECT_FLOAT_EQ(b->LocalPos().x, mgr->GetTube(1)->TopPos().x);
+}
+
+}  // namespace
