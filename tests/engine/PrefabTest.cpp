@@ -1,0 +1,76 @@
+// Node trees from JSON descriptions, as panel templates are written.
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+#include "engine/ScrollArea.h"
+#include "engine/Templates.h"
+#include "engine/Text.h"
+
+using namespace eng;
+
+TEST(Prefab, DescriptionBuildsTheTreeWithItsComponents) {
+  Engine::ResetForTests();
+  auto desc = nlohmann::json::parse(R"({
+    "name": "ToastPanel", "rect": {"stretch": [0, 0, 0, 0]}, "group": {"alpha": 0, "blocks": false},
+    "children": [
+      {"name": "Box", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "pos": [0, -40], "size": [800, 120]},
+       "image": {"color": "#10203080", "shape": "rounded", "radius": 30},
+       "children": [{"name": "Desc", "rect": {"stretch": [20, 10, 20, 10]},
+                     "text": {"text": "70001", "size": 44, "align": "middle-left", "color": "#FFD700"}}]},
+      {"name": "Close", "rect": {"size": [90, 90]}, "image": {}, "button": {"interactable": false}},
+      {"name": "List", "rect": {"size": [600, 400]}, "scroll": {"content": "Content"},
+       "children": [{"name": "Content", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [600, 900]}}]},
+      {"name": "Hidden", "active": false}
+    ]})");
+  auto panel = Prefab::Build(desc);
+  ASSERT_TRUE(panel);
+  EXPECT_FLOAT_EQ(panel->GetComponent<CanvasGroup>()->Alpha(), 0.f);
+  EXPECT_FALSE(panel->GetComponent<CanvasGroup>()->BlocksInput());
+
+  Node* box = panel->Find("Box");
+  ASSERT_TRUE(box && box->Rect());
+  EXPECT_EQ(box->Rect()->AnchoredPosition(), Vec2(0.f, -40.f));
+  EXPECT_EQ(box->Rect()->Size(), Vec2(800.f, 120.f));
+  Color c = box->GetComponent<Image>()->GetColor();
+  EXPECT_NEAR(c.a, 128.f / 255.f, 1e-3f);
+  EXPECT_EQ(box->GetComponent<Image>()->GetShape().shape, Shape::RoundedRect);
+
+  Text* t = panel->Find("Box/Desc")->GetComponent<Text>();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetText(), "70001");
+  EXPECT_EQ(t->Alignment(), TextAlign::MiddleLeft);
+  EXPECT_FALSE(t->RaycastTarget());
+  EXPECT_EQ(panel->Find("Box/Desc")->Rect()->Size(), Vec2(760.f, 100.f));
+
+  EXPECT_FALSE(panel->Find("Close")->GetComponent<Button>()->Interactable());
+  EXPECT_EQ(panel->Find("List")->GetComponent<ScrollArea>()->Content(), panel->Find("List/Content"));
+  EXPECT_FALSE(panel->Find("Hidden")->ActiveSelf());
+}
+
+TEST(Prefab, TemplatesInstantiateFreshCopiesAndBadInputIsRefused) {
+  Engine::ResetForTests();
+  Templates::ResetForTests();
+  nlohmann::json desc = {{"name", "Ball"}, {"sprite", {{"shape", "circle"}, {"size", {0.9, 0.9}}}}};
+  Templates::Register("Ball", [desc] { return Prefab::Build(desc); });
+  Node* a = Templates::Instantiate("Ball");
+  Node* b = Templates::Instantiate("Ball");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->Parent(), &Engine::Get().Root());
+
+  int errors = 0;
+  Log::SetSink([&](LogLevel l, std::string_view) { errors += l == LogLevel::Error; });
+  EXPECT_EQ(Templates::Instantiate("NoSuchTemplate"), nullptr);
+  EXPECT_EQ(Prefab::Build(nlohmann::json::array()), nullptr);
+  EXPECT_EQ(Prefab::Build(nlohmann::json::parse(R"({"rect": {"stretch": [0, "x", 0, 0]}})")), nullptr);
+  Log::SetSink({});
+  EXPECT_EQ(errors, 3);
+
+  EXPECT_EQ(Prefab::ParseColor("#F80"), Color::FromRgb(0xFF8800));
+  EXPECT_EQ(Prefab::ParseColor("nonsense"), Color::White());
+}
