@@ -42,7 +42,12 @@ std::string AppUsage() {
          "  key back|escape|...    a key press (back opens the quit prompt where there is one)\n"
          "  pause | resume         send the application to the background and back\n"
          "  quit                   stop the script\n"
-         "  (the game layers add more, such as tap-tube N and set-remote KEY JSON)\n";
+         "  set-remote KEY JSON    set a remote-configuration value (in force at once)\n"
+         "  show-ad PLACEMENT      testing aid: show a rewarded ad as a screen would (dump: sdk.last_ad)\n"
+         "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
+         "  set-level N            testing aid: make N the stored normal level\n"
+         "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
+         "  (the game layers add more, such as tap-tube N)\n";
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::string& error) {

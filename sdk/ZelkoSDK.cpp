@@ -15,6 +15,9 @@ using zelko::LogInfo;
 using zelko::LogWarning;
 
 ZelkoSDK::State& ZelkoSDK::S() {
+  // The main-thread queue must outlive this state: a fetch worker still running when the process
+  // ends posts to it while the runtime waits for that worker.
+  ThreadHandler::Instance();
   static State state;
   return state;
 }
@@ -334,6 +337,7 @@ void ZelkoSDK::OnApplicationPause(bool paused) {
 void ZelkoSDK::OnApplicationFocus(bool focused) { Callbacks.App.OnAppPaused.Invoke(!focused); }
 
 void ZelkoSDK::OnApplicationQuit() {
+  Runtime().remote.WaitForFetch();
   Model().Save(true);
   Callbacks.App.OnAppQuit.Invoke();
 }

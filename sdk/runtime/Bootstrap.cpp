@@ -32,8 +32,9 @@ void Bootstrap::Step() {
   if (!started_ || completed_) return;
   if (++elapsed_ < frames_) return;
   completed_ = true;
-  onInitComplete.Invoke(success_);
+  // The user id is issued with the bootstrap, so the start-up's default properties already know it.
   bool authed = Authenticate();
+  onInitComplete.Invoke(success_);
   onUserAuthentication.Invoke(authed);
   onAnalyticsAuthentication.Invoke(authed);
 }

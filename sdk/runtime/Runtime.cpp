@@ -11,12 +11,17 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   web.SetHeadless(options.headless);
   identity.Load();
   if (!options.remoteConfigFile.empty()) remote.SetOverrideFile(options.remoteConfigFile);
+  ads.onShowChanged = [this](bool showing) {
+    if (showing) overlay.Show();
+    else overlay.Hide();
+  };
 }
 
 void Runtime::Step(float dt) {
   bootstrap.Step();
   consent.Step(dt);
   ads.Step(dt);
+  overlay.Refresh();
   deviceInfo.Step();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The local service runtime behind the facade, one per process. The facade steps it once a frame.
+#include <memory>
 #include <string>
 
 #include "sdk/runtime/AdService.h"
@@ -7,6 +8,7 @@
 #include "sdk/runtime/Bootstrap.h"
 #include "sdk/runtime/ConsentFlow.h"
 #include "sdk/runtime/CrashReporter.h"
+#include "sdk/runtime/HouseAdOverlay.h"
 #include "sdk/runtime/IdentityStore.h"
 #include "sdk/runtime/RemoteConfigManager.h"
 #include "sdk/runtime/SmallServices.h"
@@ -43,6 +45,7 @@ class Runtime {
   RatingComponent rating;
   DeviceInfoUploader deviceInfo;
   SocialService social;
+  HouseAdOverlay overlay{ads};
 
  private:
   RuntimeOptions options_;

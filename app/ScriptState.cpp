@@ -1,0 +1,96 @@
+// Script commands and dump fields of the player state, the facade and the analytics records.
+#include <nlohmann/json.hpp>
+
+#include "app/AppHooks.h"
+#include "engine/script/ScriptDriver.h"
+#include "sdk/ZelkoSDK.h"
+#include "state/GData.h"
+
+namespace {
+
+// Outcome of the last ad shown by the script's show-ad: "showing", "rewarded", "failed", "not_ready".
+std::string lastAd = "none";
+
+nlohmann::json Analytics(size_t last) {
+  const auto& recent = ZelkoSDK::Runtime().analytics.Recent();
+  nlohmann::json out = nlohmann::json::array();
+  size_t from = recent.size() > last ? recent.size() - last : 0;
+  for (size_t i = from; i < recent.size(); ++i) out.push_back({{"name", recent[i].name}, {"params", recent[i].params}});
+  return out;
+}
+
+AppStartup scriptState(10, [](const AppOptions&) {
+  auto& d = eng::ScriptDriver::Get();
+  auto g = []() -> GData& { return GData::Instance(); };
+
+  d.AddDumpField("mode", []() { return GameModeName(GData::Mode()); });
+  d.AddDumpField("level", [g]() { return g().Level(); });
+  d.AddDumpField("normal_level", [g]() { return g().NormalLevel(); });
+  d.AddDumpField("specified_level", [g]() { return g().SpecifiedLevel(); });
+  d.AddDumpField("coins", [g]() { return g().Coins(); });
+  d.AddDumpField("undo", [g]() { return g().UndoNumber(); });
+  d.AddDumpField("tube_count", [g]() { return g().TubeCount(); });
+  d.AddDumpField("free_add_tube", [g]() { return g().FreeAddTubeNum(); });
+  d.AddDumpField("undo_tag", [g]() { return g().UndoTag(); });
+  d.AddDumpField("fortune_wheel", [g]() {
+    return nlohmann::json{{"count", g().FortuneWheelCount()},
+                          {"free_count", g().FortuneWheelFreeCount()},
+                          {"open", g().FortuneWheelOpen()},
+                          {"popup", g().FortuneWheelPopup()},
+                          {"start_level", g().FortuneWheelStartLevel()},
+                          {"need_hint", g().NeedHintFortuneWheel()},
+                          {"has_show", g().HasShowFortuneWheel()},
+                          {"spins_made", g().PlayFortuneWheelTimer()}};
+  });
+  d.AddDumpField("settings", [g]() {
+    return nlohmann::json{{"sound", g().Sound()},
+                          {"music", g().Music()},
+                          {"vibration", g().Vibration()},
+                          {"player_change_music", g().PlayerChangeMusic()}};
+  });
+  d.AddDumpField("sdk", []() {
+    auto& ads = ZelkoSDK::Runtime().ads;
+    return nlohmann::json{{"initial_success", ZelkoSDK::IsInitialSuccess()},
+                          {"analytics_ready", ZelkoSDK::IsAnalyticsReady()},
+                          {"service_ready", ZelkoSDK::IsServiceReady()},
+                          {"ads_ready", ZelkoSDK::IsAdsReady()},
+                          {"reward_ad_ready", ZelkoSDK::IsRewardAdReady()},
+                          {"ad_showing", ads.IsShowing()},
+                          {"last_ad", lastAd == "showing" && !ads.IsShowing() ? "skipped" : lastAd}};
+  });
+  d.AddDumpField("analytics", []() { return Analytics(20); });
+
+  d.AddCommand("set-remote", "KEY JSON", [](const std::vector<std::string>& a) {
+    auto j = nlohmann::json::parse(a[1], nullptr, false);
+    if (j.is_discarded()) throw eng::ScriptError("set-remote: the value of " + a[0] + " is not valid JSON: " + a[1]);
+    // A JSON string stands for its text; any other value is kept as the JSON text given.
+    ZelkoSDK::Runtime().remote.SetOverride(a[0], j.is_string() ? j.get<std::string>() : a[1]);
+  });
+  // Testing aids: start from a chosen player state.
+  d.AddCommand("set-level", "N", [g](const std::vector<std::string>& a) {
+    long n = eng::ScriptDriver::ParseInt(a[0], "level");
+    if (n < 1) throw eng::ScriptError("set-level: the level must be 1 or more");
+    g().SetNormalLevel(static_cast<int>(n));
+  });
+  d.AddCommand("add-coins", "N", [g](const std::vector<std::string>& a) {
+    long n = eng::ScriptDriver::ParseInt(a[0], "coins");
+    if (n < 0) throw eng::ScriptError("add-coins: the amount must not be negative");
+    g().AddCoins(static_cast<int>(n), GetRewardType::UseCoin);
+  });
+  d.AddCommand("show-ad", "PLACEMENT", [](const std::vector<std::string>& a) {
+    if (!ZelkoSDK::IsRewardAdReady()) {
+      lastAd = "not_ready";
+      ZelkoSDK::ShowRewardAd(a[0], nullptr, nullptr);  // starts a load, as a caller would meet it
+      return;
+    }
+    lastAd = "showing";
+    ZelkoSDK::ShowRewardAd(
+        a[0], []() { lastAd = "rewarded"; }, [](const std::string&) { lastAd = "failed"; });
+    if (lastAd == "showing" && !ZelkoSDK::Runtime().ads.IsShowing()) lastAd = "failed";
+  });
+  d.AddCommand("ad-skip", "", [](const std::vector<std::string>&) {
+    if (!ZelkoSDK::Runtime().ads.Skip()) throw eng::ScriptError("ad-skip: no ad can be skipped now");
+  });
+});
+
+}  // namespace
