@@ -15,11 +15,13 @@
 //
 // Arguments
 // Trigger(name, values...) keeps the values in a typed tuple on the raiser's stack; each handler whose
-// parameter count matches receives them unpacked. Parameter types are compared on raise (after
-// dropping const/reference; a raised string literal counts as std::string). A handler with the right
-// count but other types is a programming error: EventArgsMismatch is thrown to the raiser and the
-// handlers after it are not called, as with any exception a handler throws. Handlers of another
-// count are passed over silently, so one name may carry handlers of different counts.
+// parameter count matches receives them unpacked. Parameter types are compared on raise, after
+// dropping const/reference. A raised string literal counts as std::string; no other conversion is
+// made (an int does not reach a bool, float or enum parameter), so raise with the declared types.
+// A handler with the right count but other types is a programming error: EventArgsMismatch is
+// thrown to the raiser and the handlers after it are not called, as with any exception a handler
+// throws. Handlers of another count are passed over silently, so one name may carry handlers of
+// different counts.
 //
 // Raising while the list changes
 // Handlers appended during a raise are reached in the same raise. A handler removed during a raise
