@@ -10,6 +10,7 @@
 #include "board/PoolMgr.h"
 #include "board/SkinCatalog.h"
 #include "board/TubeData.h"
+#include "core/EventEnum.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "core/HintsEvent.h"
@@ -73,6 +74,9 @@ void GameMgr::SubscribeEvents() {
   EventMgr::Add(GEvent::ChangeTubeTheme, this, &GameMgr::OnChangeTubeTheme);
   EventMgr::Add(GEvent::ChangeBallSkin, this, &GameMgr::OnChangeBallTheme);
   EventMgr::Add(GEvent::OnApplicationPause, this, &GameMgr::ResetLevelTimer);
+  EventMgr::Add(GEvent::GE_QuitSpecialMode, this, &GameMgr::QuitSpecialMode);
+  EventMgr::Add(GEvent::GE_QuitChallengeMode, this, &GameMgr::QuitDailyChallengeMode);
+  EventMgr::Add(EventEnum::PlaySomethingDay, this, &GameMgr::PlayDailyChallengeByDay);
 }
 
 void GameMgr::UnsubscribeEvents() { EventMgr::RemoveTarget(this); }
@@ -270,6 +274,20 @@ void GameMgr::EnterNextLevel(E_GameMode gameMode) {
   _themeHintLevel = left;
   Clear(false);
   StartGame();
+}
+
+void GameMgr::ReportLeftLevel() {
+  if (sumStep <= 0) return;
+  GetEndDuration();
+  BallAnalytics::OnLevelFail(Level(), _levelData.puzzle_id, _duration, sumStep, addEmptyTubeNum, undoStepNum);
+}
+
+void GameMgr::QuitSpecialMode() { ReportLeftLevel(); }
+void GameMgr::QuitDailyChallengeMode() { ReportLeftLevel(); }
+
+void GameMgr::PlayDailyChallengeByDay(bool /*luck_coin*/) {
+  ReportLeftLevel();
+  EnterNextLevel(E_GameMode::DailyChallenge);
 }
 
 void GameMgr::SetCurrentTubeEmpty() {

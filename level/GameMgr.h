@@ -67,6 +67,11 @@ class GameMgr : public eng::Component, public IGameManager {
   void EndGame();
   void EnterNextLevel(E_GameMode gameMode);
   void Clear(bool isResetGame);
+  // Leaving a special or daily level, or switching to another day's level: a level with at least
+  // one pour is reported as not finished.
+  void QuitSpecialMode();
+  void QuitDailyChallengeMode();
+  void PlayDailyChallengeByDay(bool luck_coin);
   bool IsMoving() const;
   bool IsOnMoving() const;
   TubeData* GetTube(int index) const;
@@ -131,6 +136,7 @@ class GameMgr : public eng::Component, public IGameManager {
   void SubscribeEvents();
   void UnsubscribeEvents();
   void SetCurrentTubeEmpty();
+  void ReportLeftLevel();
   void PlaceTubes(const std::vector<eng::Vec2>& positions);
   float ScreenAspect() const;
   static int NowMs();

@@ -3,6 +3,7 @@
 #include "board/BallData.h"
 #include "board/GameDefine.h"
 #include "engine/Camera.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -165,6 +166,22 @@ TEST_F(Controller, TheBoardSlidesOutOfViewAndBack) {
   mgr->ResumeGame(true);
   Run(0.3);
   EXPECT_NEAR(mgr->TubeParentTran->Position().y, 0.f, 1e-4f);
+}
+
+TEST_F(Controller, TheTubeFadeHidesTheBoardAndBringsEachSpriteBackToItsOwnOpacity) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}}));
+  std::vector<eng::Sprite*> sprites;
+  mgr->TubeParentTran->GetComponentsInChildren<eng::Sprite>(sprites);
+  mgr->BallParentTran->GetComponentsInChildren<eng::Sprite>(sprites);
+  std::vector<float> rest;
+  for (auto* sp : sprites) rest.push_back(sp->GetColor().a);
+  mgr->DoTubeFadeAni(false);
+  Run(0.6);
+  for (auto* sp : sprites) EXPECT_FLOAT_EQ(sp->GetColor().a, 0.f);
+  mgr->DoTubeFadeAni(true);
+  Run(0.6);
+  // Hidden covers stay hidden: showing is not "everything opaque".
+  for (size_t i = 0; i < sprites.size(); ++i) EXPECT_FLOAT_EQ(sprites[i]->GetColor().a, rest[i]) << i;
 }
 
 TEST_F(Controller, ResizingTheWindowLaysTheBoardOutAgain) {
