@@ -13,10 +13,14 @@ enum class TextAlign {
   LowerLeft, LowerCenter, LowerRight,
 };
 
+// Unlike pictures, texts let presses through by default: a label over the board must not swallow taps
+// meant for a tube (a label inside a button still clicks it, through the button's own graphic).
 class Text : public Graphic {
  public:
-  Text() = default;
-  explicit Text(std::string text, float fontSize = 48.f) : text_(std::move(text)), fontSize_(fontSize) {}
+  Text() { raycastTarget_ = false; }
+  explicit Text(std::string text, float fontSize = 48.f) : text_(std::move(text)), fontSize_(fontSize) {
+    raycastTarget_ = false;
+  }
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

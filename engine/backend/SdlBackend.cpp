@@ -133,6 +133,11 @@ class SdlBackend : public Backend {
           out.push_back(e);
           break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          // The GPU copies are gone (phones drop them in the background): a new generation re-uploads.
+          renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+          break;
         case SDL_KEYDOWN:
           if (ev.key.repeat) break;
           e.type = InputEventType::KeyDown;
