@@ -16,6 +16,8 @@ class Bootstrap {
     success_ = success;
     frames_ = frames;
   }
+  // Where issued ids are kept; set by the runtime when it is made.
+  void SetIdentity(IdentityStore* identity) { identity_ = identity; }
   void Start(IdentityStore* identity);
   bool Started() const { return started_; }
   bool Completed() const { return completed_; }

@@ -6,6 +6,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
   analytics.Open(options.dataDir);
   crash.Open(options.dataDir);
   bootstrap.Configure(options.bootstrapSuccess, options.bootstrapFrames);
+  bootstrap.SetIdentity(&identity);
   ads.SetMode(options.ads);
   consent.SetDelay(options.consentDelay);
   web.SetHeadless(options.headless);

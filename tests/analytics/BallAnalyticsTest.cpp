@@ -1,3 +1,4 @@
+#include "analytics/AnalyticsSessionKeeper.h"
 #include "tests/state/StateFixture.h"
 
 class BallAnalyticsTest : public StateFixture {
@@ -95,4 +96,28 @@ TEST_F(BallAnalyticsTest, QuittingReportsTheLifeTimeAndLeavesABreadcrumb) {
   ASSERT_EQ(quit.size(), 1u);
   EXPECT_TRUE(quit[0].params["life_time"].is_number_float());
   EXPECT_EQ(BallAnalytics::LastEvent(), "game_app_quit");
+}
+
+TEST_F(BallAnalyticsTest, TheSessionKeeperWaitsForTheIdsAndThenReleasesItself) {
+  // A fresh start whose bootstrap fails: the ids stay unknown and the keeper keeps asking.
+  Restart();
+  eng::PrefStore::Get().ResetForTests();
+  zelko::RuntimeOptions o;
+  o.bootstrapSuccess = false;
+  ZelkoSDK::Configure(o);
+  auto* keeper = AnalyticsSessionKeeper::Create();
+  ASSERT_EQ(keeper->TasksLeft(), 2u);
+  for (int i = 0; i < 600; ++i) AnalyticsSessionKeeper::Current()->Step(1.f / 60.f);
+  ASSERT_NE(AnalyticsSessionKeeper::Current(), nullptr);
+  EXPECT_EQ(AnalyticsSessionKeeper::Current()->TasksLeft(), 2u);
+
+  // The service comes back: the next tries succeed and the keeper goes away.
+  ZelkoSDK::Runtime().bootstrap.Configure(true, 1);
+  for (int i = 0; i < 600 && AnalyticsSessionKeeper::Current(); ++i) {
+    AnalyticsSessionKeeper::Current()->Step(1.f / 60.f);
+    ZelkoSDK::Runtime().bootstrap.Step();
+  }
+  EXPECT_EQ(AnalyticsSessionKeeper::Current(), nullptr);
+  EXPECT_FALSE(ZelkoSDK::Runtime().analytics.UserId().empty());
+  EXPECT_FALSE(ZelkoSDK::Runtime().analytics.InstanceId().empty());
 }

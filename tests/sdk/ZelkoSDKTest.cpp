@@ -248,3 +248,22 @@ TEST_F(FacadeTest, TheAnalyticsFileHoldsTheStartUpRecordsInOrderOneParsableLineE
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(expected.size())), expected);
   EXPECT_EQ(names.back(), "play_clk");
 }
+
+TEST_F(FacadeTest, TheInstallationKeepsItsIdentityAcrossStarts) {
+  ZelkoSDK::Configure({});
+  std::string uuid = ZelkoSDK::UUID(), device = ZelkoSDK::DeviceId();
+  EXPECT_TRUE(ZelkoSDK::IsNewUser());
+  EXPECT_EQ(uuid.size(), 36u);
+  EXPECT_FALSE(device.empty());
+  ZelkoSDK::Init(GameConfig(), nullptr);
+  Frames(5);
+  std::string uid = ZelkoSDK::UID();
+  EXPECT_FALSE(uid.empty());
+
+  ZelkoSDK::ResetForTests();  // a new process; the store stays
+  ZelkoSDK::Configure({});
+  EXPECT_FALSE(ZelkoSDK::IsNewUser());
+  EXPECT_EQ(ZelkoSDK::UUID(), uuid);
+  EXPECT_EQ(ZelkoSDK::DeviceId(), device);
+  EXPECT_EQ(ZelkoSDK::UID(), uid);
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
 #include "core/CalculagraphHelper.h"
 #include "core/DateTime.h"
@@ -43,6 +44,7 @@ class StateFixture : public ::testing::Test {
     tzset();
   }
   static void ResetAll() {
+    AnalyticsSessionKeeper::ResetForTests();
     BallAnalytics::ResetForTests();
     ZelkoSDK::ResetForTests();
     GData::ResetForTests();
@@ -58,6 +60,7 @@ class StateFixture : public ::testing::Test {
   }
   // A new process on the same device: everything but the store is dropped.
   void Restart() {
+    AnalyticsSessionKeeper::ResetForTests();
     BallAnalytics::ResetForTests();
     ZelkoSDK::ResetForTests();
     GData::ResetForTests();
