@@ -89,8 +89,6 @@ GameMgr* InstallBoard(bool vialynOne) {
   if (mgr == nullptr) mgr = GameMgr::Create(&eng::Engine::Get().Root(), vialynOne);
   RegisterScript();
   DevLevelAdvance::Install();
-  // The in-game screen raises this when it is created; until it exists the board starts itself.
-  EventMgr::Trigger(GEvent::GE_StartGame);
   return mgr;
 }
 
@@ -139,6 +137,13 @@ struct BoardSceneRegistrar {
   }
 };
 const BoardSceneRegistrar registrar;
+
+// The in-game screen raises "Start_game" when it is created; until it exists the board starts the
+// stored level itself, once the player's state has been read (start-up step 0) and before the
+// facade comes up (step 1000).
+AppStartup startLevel(900, [](const AppOptions&) {
+  if (GameMgr::Instance() != nullptr) EventMgr::Trigger(GEvent::GE_StartGame);
+});
 
 }  // namespace
 

@@ -7,8 +7,8 @@ class GameMgr;
 
 namespace app {
 
-// Creates the level controller under the scene root, adds "tap-tube N" and the board's dump
-// fields to the script driver, and starts the current level.
+// Creates the level controller under the scene root and adds "tap-tube N" and the board's dump
+// fields to the script driver. The level itself starts with "Start_game".
 GameMgr* InstallBoard(bool vialynOne);
 
 // Plays `levels` levels from the current one by their stored solutions, printing one line per

@@ -35,6 +35,7 @@ AppStartup playerState(0, [](const AppOptions& o) {
   r.headless = o.headless;
   r.ads = RuntimeAds(o.ads);
   r.remoteConfigFile = o.remoteConfig;
+  r.awaitFetchEachFrame = eng::Engine::Get().Options().fixedStep;
   ZelkoSDK::Configure(r);
 
   // The interval timers (the play-day check among them) tick with the game clock.

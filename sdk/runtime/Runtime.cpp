@@ -24,6 +24,7 @@ void Runtime::Step(float dt) {
   ads.Step(dt);
   overlay.Refresh();
   deviceInfo.Step();
+  if (options_.awaitFetchEachFrame) remote.WaitForFetch();
 }
 
 }  // namespace zelko

@@ -23,6 +23,9 @@ struct RuntimeOptions {
   AdsMode ads = AdsMode::Ready;
   float consentDelay = 0.3f;     // negative: the consent flow never answers
   std::string remoteConfigFile;  // override values of remote keys
+  // Replayable runs (fixed frame steps): each frame ends by waiting for a fetch worker, so its
+  // result always arrives on the next frame instead of whenever the thread gets scheduled.
+  bool awaitFetchEachFrame = false;
 };
 
 class Runtime {
