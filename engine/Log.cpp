@@ -1,17 +1,25 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace eng {
 
 namespace {
-bool g_enabled = true;
+// Worker threads (downloads) log too: one line at a time, whole.
+std::atomic<bool> g_enabled{true};
+std::mutex& Lock() {
+  static std::mutex m;
+  return m;
+}
 std::function<void(LogLevel, std::string_view)>& Sink() {
   static std::function<void(LogLevel, std::string_view)> sink;
   return sink;
 }
 void Write(LogLevel level, std::string_view msg) {
+  std::lock_guard<std::mutex> lock(Lock());
   if (Sink()) {
     Sink()(level, msg);
     return;
@@ -31,6 +39,9 @@ void Log::Warn(std::string_view msg) {
   if (g_enabled) Write(LogLevel::Warn, msg);
 }
 void Log::Error(std::string_view msg) { Write(LogLevel::Error, msg); }
-void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) { Sink() = std::move(sink); }
+void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
+  std::lock_guard<std::mutex> lock(Lock());
+  Sink() = std::move(sink);
+}
 
 }  // namespace eng

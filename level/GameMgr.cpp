@@ -132,6 +132,9 @@ BallData* GameMgr::GetBall() {
 void GameMgr::StartGame() { StartGameWith(GetLevelDataByMode()); }
 
 void GameMgr::StartGameWith(const LevelData& level) {
+  // A second start without a clear would stack a new board over the old one.
+  if (!_tubes.empty()) Clear(true);
+  _levelWon = false;
   DelayGameOver = false;
   _hasBoom = false;
   ResetTimer();
@@ -182,7 +185,8 @@ void GameMgr::StartGameWith(const LevelData& level) {
 // ---------------------------------------------------------------- taps and pours
 
 void GameMgr::OnTubeClick(ITube* tube) {
-  if (tube == nullptr || DelayGameOver) return;
+  // A won board takes no more pours: another one could end the same level twice.
+  if (tube == nullptr || DelayGameOver || _levelWon) return;
   if (_curTube == nullptr) {
     _curTube = tube;
     tube->OnSelect();
@@ -242,6 +246,7 @@ void GameMgr::OnTubeCompleted(int colour, eng::Vec3 coinPos) {
 }
 
 void GameMgr::EndGame() {
+  _levelWon = true;
   EventMgr::Trigger(HintsEvent::OnLevelEnd);
   isReplayed = false;
   SetLevelReplayed(GData::Instance().NormalLevel());

@@ -73,6 +73,7 @@ class GameMgr : public eng::Component, public IGameManager {
   void QuitDailyChallengeMode();
   void PlayDailyChallengeByDay(bool luck_coin);
   bool IsMoving() const;
+  bool IsLevelWon() const { return _levelWon; }
   bool IsOnMoving() const;
   TubeData* GetTube(int index) const;
   const std::vector<TubeData*>& Tubes() const { return _tubes; }
@@ -168,6 +169,7 @@ class GameMgr : public eng::Component, public IGameManager {
   int _capacity = 0;
   ITube* _curTube = nullptr;
   bool _autoStepping = false;
+  bool _levelWon = false;  // EndGame ran; cleared when the next level starts
   int _resizeListener = 0;
   std::unordered_map<eng::Sprite*, float> _fadeRest;  // resting opacity of faded-out sprites
 };

@@ -5,6 +5,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -150,4 +152,27 @@ TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {
     }
   EXPECT_GT(inside, 50);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderFixture, SoftwareScreenshotsOfOneSceneAreByteIdentical) {
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  ui->AddComponent<Canvas>();
+  Node* card = ui->CreateUIChild("Card");
+  card->Rect()->SetSize({700.f, 400.f});
+  card->AddComponent<Image>(Color::FromRgb(0x3366CC))->SetShape(Shape::RoundedRect, 60.f, true);
+  card->CreateUIChild("Label")->AddComponent<Text>("Level 12", 90.f);
+  Node* ball = Engine::Get().Root().CreateChild("ball");
+  ball->SetLocalRotation(30.f);
+  auto* s = ball->AddComponent<Sprite>();
+  s->SetShape(Shape::Circle, 0.f, true);
+  s->SetSize({0.7f, 0.7f});
+  auto slurp = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::string a = slurp(Shot("same_a"));
+  Engine::Get().RunFrame(1.f / 60.f);  // a later frame of the same scene gives the same picture
+  std::string b = slurp(Shot("same_b"));
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
 }

@@ -79,6 +79,21 @@ TEST_F(Controller, TheLevelIsWonOnlyWhenTheLastBallHasLanded) {
   EXPECT_EQ(GData::Instance().NormalLevel(), 8);
   EXPECT_GE(gameEndTimes[0] - start, BoardTiming::PourDuration(1) - 1e-4);
   EXPECT_TRUE(mgr->AllFull());
+  // A won board takes no more pours, so the level cannot end twice.
+  Tap(2);
+  Tap(1);
+  Run(0.6);
+  EXPECT_EQ(gameEnds.size(), 1u);
+  EXPECT_EQ(GData::Instance().NormalLevel(), 8);
+}
+
+TEST_F(Controller, StartingAgainWithoutClearingRebuildsRatherThanStacksTheBoard) {
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}}));
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}}));
+  EXPECT_EQ(mgr->Tubes().size(), 2u);
+  size_t active = 0;
+  for (auto& n : mgr->TubeParentTran->Children()) active += n->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(active, 2u);
 }
 
 TEST_F(Controller, AWinInSpecifiedModeLeavesTheNormalLevelAlone) {
