@@ -10,7 +10,7 @@ using nlohmann::json;
 namespace {
 
 int CurLevel() { return GData::Instance().Level(); }
-const std::string& CurPuzzle() { return GData::Instance().CurPuzzleId; }
+std::string CurPuzzle() { return GData::Instance().PuzzleId(); }
 void Send(const std::string& name, const json& params = nullptr) { ZelkoSDK::LogEvent(name, params); }
 json LevelAndPuzzle() { return {{"level", CurLevel()}, {"puzzle_id", CurPuzzle()}}; }
 json Category() { return {{"item_category", BallAnalytics::LevelCategory()}}; }

@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/store/PrefStore.h"
+#include "levelfiles/LevelData.h"
+#include "levelfiles/SpecifiedLevelMgr.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
@@ -40,7 +42,10 @@ AppStartup playerState(0, [](const AppOptions& o) {
 
   // The interval timers (the play-day check among them) tick with the game clock.
   eng::Engine::Get().AddFrameHook([](float dt) { CalculagraphHelper::Instance().Update(dt); });
-  GData::Instance().InitLocalData(o.variantOne);
+  auto& g = GData::Instance();
+  g.SpecifiedLevelCount = []() { return SpecifiedLevelMgr::Instance().LevelCount(); };
+  g.PuzzleIdOfLevel = [](const LevelData& level) { return level.puzzle_id; };
+  g.InitLocalData(o.variantOne);
 });
 
 // Last: the facade, once the other start-up steps have subscribed what they need.

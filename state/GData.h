@@ -75,7 +75,13 @@ class GData : public Single<GData> {
 
   // The level being played, set by the level controller when a level starts.
   std::shared_ptr<const LevelData> CurLevelData;
+  // Reads a level's puzzle id (wired by the layer that knows the level record).
+  std::function<std::string(const LevelData&)> PuzzleIdOfLevel;
+  // Set directly where no level record is at hand; the level record's id wins when there is one.
   std::string CurPuzzleId;
+  std::string PuzzleId() const {
+    return CurLevelData && PuzzleIdOfLevel ? PuzzleIdOfLevel(*CurLevelData) : CurPuzzleId;
+  }
 
   // ---- coins and level coins ----
   int Coins() const;

@@ -79,6 +79,9 @@ TEST_F(BallAnalyticsTest, ParametersCarryTheirDocumentedTypes) {
   BallAnalytics::BuyTheme(ThemeType::Color, 4);
   BallAnalytics::OnADSpinClick(2);
   BallAnalytics::OnMusicBtnClick(false);
+  GData::ChangeGameModeWithoutEvent(E_GameMode::Normal);
+  GData::Instance().CurPuzzleId = "p-undo";
+  BallAnalytics::OnUndoBtnClick();
   auto over = Named("bomb_over");
   ASSERT_EQ(over.size(), 1u);
   EXPECT_EQ(over[0].params["level"], "S_9");  // the name text, unlike the other events
@@ -87,6 +90,8 @@ TEST_F(BallAnalyticsTest, ParametersCarryTheirDocumentedTypes) {
   EXPECT_EQ(Named("buy_skin_clk")[0].params["ball"], 4);
   EXPECT_EQ(Named("luckyspin_spinrv_clk")[0].params["item_category"], 3);
   EXPECT_EQ(Named("music_clk")[0].params["off_on"], "off");
+  EXPECT_EQ(Named("undo_clk")[0].params["puzzle_id"], "p-undo");
+  EXPECT_EQ(Named("undo_clk")[0].params["level"], 1);
 }
 
 TEST_F(BallAnalyticsTest, QuittingReportsTheLifeTimeAndLeavesABreadcrumb) {

@@ -1,0 +1,28 @@
+// Test entry point: CTest runs every test case as its own process, many at once, all from the same
+// working folder. Each process moves into a fresh scratch folder of its own, so tests that write
+// relative paths never meet another test's files. The folder is removed when the run passes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleMock(&argc, argv);
+  std::string pattern = (std::filesystem::current_path() / "run-XXXXXX").string();
+  const char* scratch = mkdtemp(pattern.data());
+  if (scratch == nullptr || chdir(scratch) != 0) {
+    std::cerr << "cannot make a scratch folder under " << std::filesystem::current_path() << "\n";
+    return 2;
+  }
+  const int result = RUN_ALL_TESTS();
+  if (result == 0) {
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::path(scratch).parent_path(), ec);
+    std::filesystem::remove_all(scratch, ec);
+  }
+  return result;
+}
