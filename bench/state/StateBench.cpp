@@ -45,6 +45,20 @@ void BM_AddCoinsAndSaveRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_AddCoinsAndSaveRecord);
 
+// The same grant with the store on disk: each record save is one committed transaction.
+void BM_AddCoinsAndSaveRecord_StoreFile(benchmark::State& state) {
+  std::filesystem::remove_all("bench_state_store");
+  std::filesystem::create_directories("bench_state_store");
+  Fresh();
+  eng::PrefStore::Get().Open("bench_state_store/prefs.sqlite");
+  GData::ResetForTests();
+  GData::Instance().InitLocalData(true);
+  for (auto _ : state) GData::Instance().AddCoins(1, GetRewardType::LevelSuccess);
+  eng::PrefStore::Get().Close();
+  std::filesystem::remove_all("bench_state_store");
+}
+BENCHMARK(BM_AddCoinsAndSaveRecord_StoreFile);
+
 void BM_AnalyticsLineToFile(benchmark::State& state) {
   Fresh();
   std::filesystem::create_directories("bench_state_data");
