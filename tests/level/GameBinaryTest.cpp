@@ -1,0 +1,70 @@
+// The game binary with the board: --autoplay and the script driver's board commands, each from a
+// fresh data folder, so the start-up, the board and the stored progress are checked together.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+struct ProcessRun {
+  std::string out;
+  int code = -1;
+};
+
+ProcessRun Vialyn(const std::string& args, const std::string& stdinText = "") {
+  ProcessRun r;
+  std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn " + args + " 2>&1";
+  if (!stdinText.empty()) cmd = "printf '" + stdinText + "' | " + cmd;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) return r;
+  std::array<char, 4096> buf{};
+  while (fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) r.out += buf.data();
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(AutoplayBinary, PlaysTheFirstFiftyLevelsFromAFreshFolderAndKeepsTheProgress) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vialyn-autoplay-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string data = " --headless --data-dir " + dir.string();
+
+  ProcessRun first = Vialyn("--autoplay 50" + data);
+  EXPECT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find("level 1: won in 1 pours\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("level 50: won in "), std::string::npos) << first.out;
+  EXPECT_EQ(first.out.find("not won"), std::string::npos) << first.out;
+
+  ProcessRun next = Vialyn("--autoplay 1" + data);
+  EXPECT_EQ(next.code, 0);
+  EXPECT_NE(next.out.find("level 51: won in "), std::string::npos) << next.out;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(BoardScript, TapTubePoursAndDumpShowsTheBoard) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vialyn-script-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string args = "--headless --data-dir " + dir.string() + " --script -";
+  // Level 1: two tubes of two balls of colour 1.
+  ProcessRun r = Vialyn(args, "tap-tube 1\\nwait 0.2\\ndump\\ntap-tube 0\\nwait 0.6\\ndump\\n");
+  ASSERT_EQ(r.code, 0) << r.out;
+  const auto lifted = r.out.find(R"("selected":1)");
+  EXPECT_NE(lifted, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"("tubes":[{"balls":[1,1],"capacity":4,"covered":[false,false]})"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"("pours":1)", lifted), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"({"balls":[1,1,1,1],"capacity":4)", lifted), std::string::npos) << r.out;
+
+  // The won level was stored: the next run shows level 2, of three tubes.
+  // The won level was stored: this run shows level 2, of three tubes.
+  ProcessRun bad = Vialyn(args, "tap-tube 7\\n");
+  EXPECT_NE(bad.code, 0);
+  EXPECT_NE(bad.out.find("tap-tube: no tube 7 (the board has 3)"), std::string::npos) << bad.out;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
