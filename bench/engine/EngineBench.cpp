@@ -114,4 +114,31 @@ void BM_ChangingText(benchmark::State& state) {
   Engine::ResetForTests();
 }
 BENCHMARK(BM_ChangingText)->Unit(benchmark::kMillisecond);
+// A pop-up whose scale animates (0.8 -> 1 and back): shape pictures for a large rounded panel.
+void BM_ScalingPanel(benchmark::State& state) {
+  Engine::ResetForTests();
+  Engine::Get().SetScreenSize(1080, 1920);
+  Node* ui = Engine::Get().Root().CreateUIChild("UIRoot");
+  ui->AddComponent<Canvas>();
+  Node* panel = ui->CreateUIChild("Panel");
+  panel->Rect()->SetSize({960.f, 1400.f});
+  panel->AddComponent<Image>(Color::FromRgb(0xFFFFFF, 0.9f))->SetShape(Shape::RoundedRect, 60.f);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
+  int frame = 0;
+  {
+    Renderer r(sw);
+    for (auto _ : state) {
+      float t = static_cast<float>(frame++ % 40) / 20.f;
+      float s = state.range(0) ? 0.8f + 0.2f * (t < 1.f ? t : 2.f - t) : 1.f;
+      panel->SetLocalScale({s, s, 1.f});
+      Engine::Get().DrawScene(r);
+    }
+  }
+  SDL_DestroyRenderer(sw);
+  SDL_FreeSurface(surface);
+  Engine::ResetForTests();
+}
+// Arg 0: still (reference), 1: scale animating.
+BENCHMARK(BM_ScalingPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -118,12 +118,17 @@ void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) co
   }
   float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
   float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
-  int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
-  int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
+  int ew = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
+  int eh = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
+  // Corner radius and ring width in screen pixels.
   ShapeStyle px = style;
   px.cornerRadius = style.cornerRadius * (sx + sy) * 0.5f;
   px.ringWidth = style.ringWidth * (sx + sy) * 0.5f;
-  if (Texture* t = renderer_.ShapeTexture(px, w, h)) DrawTexture(*t, local, tint);
+  float k = 1.f;
+  int w = ew, h = eh;
+  if (Texture* t = renderer_.ShapeFor(px, ew, eh, k, w, h)) DrawTexture(*t, local, tint);
+  px.cornerRadius *= k;
+  px.ringWidth *= k;
   if (style.shaded && (style.shape == Shape::Circle || style.shape == Shape::RoundedRect)) {
     // A soft white highlight on top: shading alone can only darken the tint.
     if (Texture* hl = renderer_.HighlightTexture(px, w, h)) DrawTexture(*hl, local, {1.f, 1.f, 1.f, tint.a});

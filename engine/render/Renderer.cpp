@@ -93,6 +93,30 @@ Texture* Renderer::ShapeTexture(const ShapeStyle& s, int w, int h) {
   return e.tex.get();
 }
 
+namespace {
+int Ladder(int v) {
+  if (v <= 64) return v;
+  double steps = std::round(std::log(v / 64.0) / std::log(1.04));
+  return static_cast<int>(std::lround(64.0 * std::pow(1.04, steps)));
+}
+}  // namespace
+
+Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, int& w, int& h) {
+  std::string key = std::to_string(static_cast<int>(style.shape)) + ":" + std::to_string(ew) + "x" + std::to_string(eh) +
+                    ":" + std::to_string(std::lround(style.cornerRadius * 4)) + ":" +
+                    std::to_string(std::lround(style.ringWidth * 4)) + (style.shaded ? ":s" : "");
+  auto it = asked_.find(key);
+  bool steady = it != asked_.end() && frame_ - it->second <= 1;
+  asked_[key] = frame_;
+  w = steady ? ew : Ladder(ew);
+  h = steady ? eh : Ladder(eh);
+  k = std::min(static_cast<float>(w) / ew, static_cast<float>(h) / eh);
+  ShapeStyle px = style;
+  px.cornerRadius *= k;
+  px.ringWidth *= k;
+  return ShapeTexture(px, w, h);
+}
+
 Texture* Renderer::HighlightTexture(const ShapeStyle& s, int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
   std::string key = "hl" + std::to_string(static_cast<int>(s.shape)) + ":" + std::to_string(w) + "x" + std::to_string(h) +
@@ -199,6 +223,10 @@ Texture* Renderer::TextTexture(const TextRequest& r) {
 void Renderer::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
+  for (auto it = asked_.begin(); it != asked_.end();) {
+    if (frame_ - it->second > 2) it = asked_.erase(it);
+    else ++it;
+  }
   for (auto* m : {&shapes_, &texts_})
     for (auto it = m->begin(); it != m->end();) {
       if (frame_ - it->second.lastUsed > kKeepFrames) it = m->erase(it);

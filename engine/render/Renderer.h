@@ -46,6 +46,10 @@ class Renderer {
 
   // Sizes in pixels (corner radius and ring width too).
   Texture* ShapeTexture(const ShapeStyle& style, int w, int h);
+  // The picture for a shape shown at ew x eh pixels: exact once that size has been asked for in two
+  // frames running, else the nearest of a 4% size ladder (animated sizes reuse a few pictures).
+  // k receives the picture's size over the shown size.
+  Texture* ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, int& w, int& h);
   // The white gloss drawn over shaded shapes.
   Texture* HighlightTexture(const ShapeStyle& style, int w, int h);
   // A vertical gradient picture (top row to bottom row), stretched smoothly when drawn.
@@ -80,6 +84,7 @@ class Renderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<std::string, Entry> shapes_;
+  std::unordered_map<std::string, int64_t> asked_;  // exact shape sizes: frame last asked
   std::unordered_map<std::string, Entry> texts_;
 };
 

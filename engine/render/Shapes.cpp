@@ -40,6 +40,22 @@ uint8_t B(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 
 
 std::vector<uint8_t> Render(const ShapeStyle& s, int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  if (s.shape == Shape::RoundedRect && !s.shaded) {
+    // Flat panels can be large: only the corner boxes need the distance; the rest is solid.
+    std::fill(px.begin(), px.end(), uint8_t{255});
+    int r = static_cast<int>(std::ceil(std::clamp(s.cornerRadius, 0.f, std::min(w, h) * 0.5f))) + 1;
+    r = std::min(r, std::min(w, h) / 2 + 1);
+    for (int y = 0; y < h; ++y) {
+      bool cornerRow = y < r || y >= h - r;
+      if (!cornerRow) continue;
+      for (int x = 0; x < w; ++x) {
+        if (x >= r && x < w - r) continue;
+        float cov = std::clamp(0.5f - Distance(s, w, h, x + 0.5f, y + 0.5f), 0.f, 1.f);
+        px[(static_cast<size_t>(y) * w + x) * 4 + 3] = B(cov);
+      }
+    }
+    return px;
+  }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float fx = x + 0.5f, fy = y + 0.5f;

@@ -96,22 +96,36 @@ std::string FamilyFor(Script s, const std::string& latin) {
   }
 }
 
+// One open font per family, weight and outline; its size is switched per request (no reopening while a
+// label's size animates).
 TTF_Font* Font(const std::string& family, bool bold, int px, int outline) {
-  static std::map<std::tuple<std::string, bool, int, int>, TTF_Font*> cache;
-  auto key = std::make_tuple(family, bold, px, outline);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (!EnsureTtf()) return nullptr;
-  std::string file = FontFile(family, bold);
-  TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::max(1, px));
-  if (!f) {
-    Log::Error("text: no font for " + family + (file.empty() ? "" : std::string(": ") + TTF_GetError()));
-  } else {
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(f, outline);
+  struct Open {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool failed = false;
+  };
+  static std::map<std::tuple<std::string, bool, int>, Open> cache;
+  px = std::max(1, px);
+  Open& o = cache[std::make_tuple(family, bold, outline)];
+  if (o.failed) return nullptr;
+  if (!o.font) {
+    if (!EnsureTtf()) return nullptr;
+    std::string file = FontFile(family, bold);
+    o.font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
+    if (!o.font) {
+      o.failed = true;
+      Log::Error("text: no font for " + family + (file.empty() ? "" : std::string(": ") + TTF_GetError()));
+      return nullptr;
+    }
+    o.size = px;
+    TTF_SetFontHinting(o.font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(o.font, outline);
   }
-  if (cache.size() > 96) cache.clear();  // rare: many sizes in one run (the old fonts leak, bounded)
-  cache[key] = f;
-  return f;
+  if (o.size != px) {
+    TTF_SetFontSize(o.font, px);
+    o.size = px;
+  }
+  return o.font;
 }
 
 struct Run {
