@@ -45,6 +45,7 @@ void Button::OnDisable() {
 }
 
 void Button::ApplyTint() {
+  if (!target_) target_ = GetComponent<Graphic>();  // the graphic may be added after the button
   if (!target_) return;
   if (!IsClickable() && IsActiveAndEnabled()) target_->SetStateTint({0.78f, 0.78f, 0.78f, 0.5f});
   else if (pressed_) target_->SetStateTint({0.78f, 0.78f, 0.78f, 1.f});

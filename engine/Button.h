@@ -1,5 +1,7 @@
 #pragma once
 // A pressable UI control: click listeners, an interactable flag, and a darker tint while held or disabled.
+// Presses reach it through a graphic that catches them on its node or below (an Image, even a fully
+// transparent one); texts let presses through.
 #include <functional>
 #include <utility>
 #include <vector>

@@ -148,7 +148,9 @@ void ScriptDriver::AddBuiltins() {
   AddCommand("wait", "SECONDS", [](const std::vector<std::string>& a) {
     double s = ParseFloat(a[0], "seconds");
     if (s < 0) throw ScriptError("seconds must not be negative");
-    double dt = Engine::Get().FixedDeltaTime();
+    // Game seconds: frames of the fixed step at the current time scale.
+    double dt = static_cast<double>(Engine::Get().FixedDeltaTime()) * Engine::Get().GetClock().TimeScale();
+    if (dt <= 0.0) throw ScriptError("game time is stopped (time scale 0)");
     // Whole frames; the small slack keeps 0.5 s at 60 fps to 30 frames despite rounding.
     RunFrames(static_cast<long>(std::ceil(s / dt - 1e-6)));
   });
