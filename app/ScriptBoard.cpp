@@ -38,7 +38,7 @@ nlohmann::json TubesJson(const GameMgr& mgr) {
 void RegisterScript() {
   auto& s = eng::ScriptDriver::Get();
   s.AddCommand("tap-tube", "N", [](const std::vector<std::string>& args) {
-    GameMgr* mgr = GameMgr::Instance();
+    GameMgr* mgr = GameMgr::Current();
     if (mgr == nullptr) throw eng::ScriptError("no board");
     const long n = eng::ScriptDriver::ParseInt(args[0], "tube index");
     TubeData* t = mgr->GetTube(static_cast<int>(n));
@@ -53,31 +53,31 @@ void RegisterScript() {
   s.AddDumpField("normal_level", [] { return GData::Instance().NormalLevel(); });
   s.AddDumpField("specified_level", [] { return GData::Instance().SpecifiedLevel(); });
   s.AddDumpField("tube_count", [] {
-    GameMgr* m = GameMgr::Instance();
+    GameMgr* m = GameMgr::Current();
     return m ? static_cast<int>(m->Tubes().size()) : 0;
   });
   s.AddDumpField("tubes", [] {
-    GameMgr* m = GameMgr::Instance();
+    GameMgr* m = GameMgr::Current();
     return m ? TubesJson(*m) : nlohmann::json::array();
   });
   s.AddDumpField("selected", []() -> nlohmann::json {
-    GameMgr* m = GameMgr::Instance();
+    GameMgr* m = GameMgr::Current();
     if (m == nullptr || m->SelectedIndex() < 0) return nullptr;
     return m->SelectedIndex();
   });
   s.AddDumpField("moving", [] {
-    GameMgr* m = GameMgr::Instance();
+    GameMgr* m = GameMgr::Current();
     return m != nullptr && m->IsOnMoving();
   });
   s.AddDumpField("moving_tubes", [] {
     nlohmann::json out = nlohmann::json::array();
-    if (GameMgr* m = GameMgr::Instance())
+    if (GameMgr* m = GameMgr::Current())
       for (size_t i = 0; i < m->Tubes().size(); ++i)
         if (m->Tubes()[i]->IsMoving()) out.push_back(i);
     return out;
   });
   s.AddDumpField("pours", [] {
-    GameMgr* m = GameMgr::Instance();
+    GameMgr* m = GameMgr::Current();
     return m ? m->SumStep() : 0;
   });
 }
@@ -85,7 +85,7 @@ void RegisterScript() {
 }  // namespace
 
 GameMgr* InstallBoard(bool vialynOne) {
-  GameMgr* mgr = GameMgr::Instance();
+  GameMgr* mgr = GameMgr::Current();
   if (mgr == nullptr) mgr = GameMgr::Create(&eng::Engine::Get().Root(), vialynOne);
   RegisterScript();
   DevLevelAdvance::Install();
@@ -93,7 +93,7 @@ GameMgr* InstallBoard(bool vialynOne) {
 }
 
 int RunAutoplay(int levels, std::ostream& out, long maxFrames) {
-  GameMgr* mgr = GameMgr::Instance();
+  GameMgr* mgr = GameMgr::Current();
   if (mgr == nullptr) {
     out << "autoplay: no board\n";
     return 1;
@@ -142,7 +142,7 @@ const BoardSceneRegistrar registrar;
 // stored level itself, once the player's state has been read (start-up step 0) and before the
 // facade comes up (step 1000).
 AppStartup startLevel(900, [](const AppOptions&) {
-  if (GameMgr::Instance() != nullptr) EventMgr::Trigger(GEvent::GE_StartGame);
+  if (GameMgr::Current() != nullptr) EventMgr::Trigger(GEvent::GE_StartGame);
 });
 
 }  // namespace

@@ -40,8 +40,8 @@ AppStartup playerState(0, [](const AppOptions& o) {
   r.awaitFetchEachFrame = eng::Engine::Get().Options().fixedStep;
   ZelkoSDK::Configure(r);
 
-  // The interval timers (the play-day check among them) tick with the game clock.
-  eng::Engine::Get().AddFrameHook([](float dt) { CalculagraphHelper::Instance().Update(dt); });
+  // The interval timers (the play-day check among them) live in the scene, so the frame loop ticks them.
+  CalculagraphHelper::Instance();
   auto& g = GData::Instance();
   g.SpecifiedLevelCount = []() { return SpecifiedLevelMgr::Instance().LevelCount(); };
   g.PuzzleIdOfLevel = [](const LevelData& level) { return level.puzzle_id; };

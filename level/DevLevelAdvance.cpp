@@ -10,7 +10,7 @@ namespace {
 bool g_installed = false;
 
 void OnGameEnd(int /*nextLevel*/) {
-  GameMgr* mgr = GameMgr::Instance();
+  GameMgr* mgr = GameMgr::Current();
   if (mgr == nullptr) return;
   mgr->Delay(DevLevelAdvance::PauseAfterWin, [] { EventMgr::Trigger(GEvent::GE_Next, E_GameMode::Normal); });
 }

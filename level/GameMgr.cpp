@@ -24,13 +24,8 @@
 #include "rules/Board.h"
 #include "state/ConfigMgr.h"
 
-namespace {
-GameMgr* g_instance = nullptr;
-}  // namespace
-
-GameMgr* GameMgr::Instance() { return g_instance; }
-
 GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
+  if (HasInstance()) return &Instance();
   eng::Node* node = parent->CreateChild("GameMgr");
   auto* mgr = node->AddComponent<GameMgr>();
   mgr->VialynOne = vialynOne;
@@ -38,7 +33,8 @@ GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
 }
 
 void GameMgr::Awake() {
-  g_instance = this;
+  SingleMono<GameMgr>::Awake();
+  if (!IsTheInstance()) return;  // a second controller stays switched off
   TubeParentTran = GetNode()->CreateChild("Tubes");
   BallParentTran = GetNode()->CreateChild("Balls");
   _curSkin = SkinCatalog::DefaultSkin();
@@ -55,6 +51,7 @@ void GameMgr::Awake() {
 }
 
 void GameMgr::OnDestroy() {
+  if (!IsTheInstance()) return;
   UnsubscribeEvents();
   eng::Engine::Get().RemoveResizeListener(_resizeListener);
   // The tubes and balls live under this node and go with it; the pool must forget them.
@@ -63,7 +60,6 @@ void GameMgr::OnDestroy() {
   _curTube = nullptr;
   _stepTube = nullptr;
   PoolMgr::Reset();
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void GameMgr::SubscribeEvents() {

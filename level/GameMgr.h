@@ -12,6 +12,7 @@
 #include "board/IGameManager.h"
 #include "board/RecordStep.h"
 #include "board/SkinConfig.h"
+#include "core/SingleMono.h"
 #include "engine/Node.h"
 #include "levelfiles/LevelData.h"
 #include "state/GData.h"
@@ -22,15 +23,15 @@ class Sprite;
 }
 class ITube;
 
-class GameMgr : public eng::Component, public IGameManager {
+class GameMgr : public SingleMono<GameMgr>, public IGameManager {
  public:
   static constexpr float ClickProtectTime = 0.5f;
   static constexpr const char* KeyLevelReplayed = "ball_level_replayed";
   static constexpr const char* KeyLevelReplayerTimes = "ball_level_replayed_times";
   static constexpr const char* KeySkipReplayed = "ball_skip_replayed";
 
-  // The controller in the scene, or null before one was created.
-  static GameMgr* Instance();
+  // The controller in the scene when there is one (null otherwise); Instance() makes one.
+  static GameMgr* Current() { return HasInstance() ? &Instance() : nullptr; }
   // Adds the controller (with its tube and ball layers) under parent; vialynOne is the build
   // variant flag, fixed for the life of the controller.
   static GameMgr* Create(eng::Node* parent, bool vialynOne = false);

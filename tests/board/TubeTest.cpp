@@ -3,6 +3,7 @@
 #include "board/BoxClick.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Input.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -42,6 +43,32 @@ TEST_F(Tube, CompletionUncoversAndFreezesCoversAndTellsTheControllerOnce) {
     EXPECT_FALSE(b->IsOpenQuestion());
   }
   EXPECT_EQ(ctl.completed, (std::vector<int>{3}));
+}
+
+TEST_F(Tube, BallsWearTheBombTheLuckyCoinOrTheirColourSetEntry) {
+  ctl.boom = true;
+  ctl.remainBoom = 9;
+  ctl.boomColour = 2;
+  ctl.luckyColour = 3;
+  Build({{0, 1, 2, 3}});
+  auto* coin = tubes[0]->Balls()[0];   // colour 3, bottom
+  auto* bomb = tubes[0]->Balls()[1];   // colour 2
+  auto* plain = tubes[0]->Balls()[2];  // colour 1, top
+  auto colourOf = [](BallData* b) { return b->SpriteComponent()->GetColor(); };
+  auto shown = [](BallData* b, const char* child) { return b->SceneObject()->Find(child)->ActiveSelf(); };
+  EXPECT_EQ(colourOf(plain), ctl.colors.ColorOf(1));
+  EXPECT_FALSE(shown(plain, "BoomLine"));
+  EXPECT_EQ(colourOf(bomb), ctl.colors.boom);
+  EXPECT_TRUE(shown(bomb, "BoomLine"));
+  EXPECT_EQ(colourOf(coin), ctl.colors.coin);
+  EXPECT_TRUE(shown(coin, "CoinStar"));
+  coin->SetQuestionState(true, 0.f);  // the sparkle hides under a cover
+  EXPECT_FALSE(shown(coin, "CoinStar"));
+  // Once the bomb is gone its balls are re-skinned as plain balls of their colour.
+  ctl.boom = false;
+  tubes[0]->ChangeBallSkin();
+  EXPECT_EQ(colourOf(bomb), ctl.colors.ColorOf(2));
+  EXPECT_FALSE(shown(bomb, "BoomLine"));
 }
 
 TEST_F(Tube, SlotsCountFromTheBottomAndTheHoverPointSitsAboveTheMouth) {

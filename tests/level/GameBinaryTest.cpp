@@ -60,7 +60,6 @@ TEST(BoardScript, TapTubePoursAndDumpShowsTheBoard) {
   EXPECT_NE(r.out.find(R"({"balls":[1,1,1,1],"capacity":4)", lifted), std::string::npos) << r.out;
 
   // The won level was stored: the next run shows level 2, of three tubes.
-  // The won level was stored: this run shows level 2, of three tubes.
   ProcessRun bad = Vialyn(args, "tap-tube 7\\n");
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.out.find("tap-tube: no tube 7 (the board has 3)"), std::string::npos) << bad.out;
