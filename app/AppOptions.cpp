@@ -92,8 +92,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       size_t x = v.find_first_of("xX");
       int w = 0, h = 0;
       if (x == std::string::npos || !Number(v.substr(0, x), w) || !Number(v.substr(x + 1), h) || w < 16 || h < 16 ||
-          w > 16384 || h > 16384) {
-        error = "--size needs WIDTHxHEIGHT in pixels (16..16384), got '" + v + "'";
+          w > 8192 || h > 8192) {
+        error = "--size needs WIDTHxHEIGHT in pixels (16..8192), got '" + v + "'";
         return false;
       }
       o.width = w;

@@ -120,10 +120,18 @@ void Engine::ResetForTests() {
   Instance() = new Engine();
 }
 
-Engine::Engine() : root_(Node::Create("Scene")) {
-  Node* camNode = root_->CreateChild("Main Camera");
-  camNode->SetLocalPosition({0.f, 0.f, -10.f});
-  camera_ = camNode->AddComponent<Camera>();
+Engine::Engine() : root_(Node::Create("Scene")) { MainCamera(); }
+
+Camera* Engine::LiveCamera() { return camera_ && !cameraToken_.expired() ? camera_ : nullptr; }
+
+Camera& Engine::MainCamera() {
+  if (!LiveCamera()) {
+    Node* camNode = root_->CreateChild("Main Camera");
+    camNode->SetLocalPosition({0.f, 0.f, -10.f});
+    camera_ = camNode->AddComponent<Camera>();
+    cameraToken_ = camera_->LifeToken();
+  }
+  return *camera_;
 }
 
 Engine::~Engine() { Shutdown(); }
@@ -161,6 +169,7 @@ void Engine::Shutdown() {
     while (root_->ChildCount() > 0) root_->Child(root_->ChildCount() - 1)->Detach();
     Node::FlushDestroyed();
     camera_ = nullptr;
+    cameraToken_.reset();
   }
   backend_.reset();
   pointers_.clear();
@@ -386,7 +395,7 @@ void Engine::DispatchPointer(const InputEvent& e) {
       if (find(e.pointer)) return;
       // UI over the world first, then the world's hit boxes, then background canvases.
       Node* hit = RaycastCanvases(*root_, e.position, true);
-      if (!hit && camera_) {
+      if (!hit && LiveCamera()) {
         Vec3 w = camera_->ScreenToWorld(e.position);
         if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) {
           box->Press();
@@ -513,7 +522,8 @@ void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SD
 }  // namespace
 
 void Engine::DrawScene(Renderer& r) {
-  r.Clear(camera_ ? camera_->BackgroundColor() : Color::Black());
+  Camera* cam = &MainCamera();
+  r.Clear(cam->BackgroundColor());
   auto canvases = SortedCanvases(*root_);
   auto drawCanvas = [&](Canvas* c) {
     float s = c->ScaleFactor();
@@ -522,7 +532,7 @@ void Engine::DrawScene(Renderer& r) {
   };
   for (Canvas* c : canvases)
     if (c->SortOrder() < 0) drawCanvas(c);
-  if (camera_) {
+  {
     std::vector<WorldItem> items;
     CollectWorld(*root_, items);
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -531,8 +541,8 @@ void Engine::DrawScene(Renderer& r) {
       if (a.z != b.z) return a.z > b.z;  // farther first
       return a.index < b.index;
     });
-    float ppu = camera_->PixelsPerUnit();
-    Vec3 cp = camera_->GetNode()->Position();
+    float ppu = cam->PixelsPerUnit();
+    Vec3 cp = cam->GetNode()->Position();
     Affine2 w2s{ppu, 0.f, 0.f, -ppu, r.Width() * 0.5f - cp.x * ppu, r.Height() * 0.5f + cp.y * ppu};
     for (auto& it : items) {
       Node* n = it.g->GetNode();

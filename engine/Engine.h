@@ -40,7 +40,8 @@ class Engine {
   bool IsHeadless() const { return options_.headless; }
 
   Node& Root() { return *root_; }
-  Camera& MainCamera() { return *camera_; }
+  // The camera; made again if its node was destroyed with the rest of a scene.
+  Camera& MainCamera();
   Clock& GetClock() { return clock_; }
   Backend* GetBackend() { return backend_.get(); }
 
@@ -110,6 +111,8 @@ class Engine {
   Clock clock_;
   std::unique_ptr<Node> root_;
   Camera* camera_ = nullptr;
+  std::weak_ptr<const void> cameraToken_;
+  Camera* LiveCamera();  // null while none exists
   std::unique_ptr<Backend> backend_;
   std::vector<Slot<std::function<void(float)>>> frameHooks_;
   std::vector<Slot<std::function<void(bool)>>> pauseListeners_;

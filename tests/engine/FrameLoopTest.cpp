@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/routine/RoutineMgr.h"
@@ -100,4 +101,17 @@ TEST(FrameLoop, ResizeTellsListenersAndCanvasesTheNewSize) {
   Engine::Get().SetScreenSize(720, 1280);
   EXPECT_EQ(w, 720);
   EXPECT_EQ(h, 1280);
+}
+
+TEST(FrameLoop, ClearingTheWholeSceneBringsAFreshCameraBack) {
+  Engine::ResetForTests();
+  Node& root = Engine::Get().Root();
+  Engine::Get().MainCamera().SetOrthographicSize(7.11f);
+  for (size_t i = 0; i < root.ChildCount(); ++i) root.Child(i)->Destroy();
+  Engine::Get().RunFrame(1.f / 60.f);
+  EXPECT_EQ(root.Find("Main Camera"), nullptr);
+  Camera& cam = Engine::Get().MainCamera();  // made again on demand
+  EXPECT_FLOAT_EQ(cam.OrthographicSize(), 5.f);
+  EXPECT_NE(root.Find("Main Camera"), nullptr);
+  EXPECT_TRUE(Engine::Get().SaveScreenshot("after_clear.png"));
 }
