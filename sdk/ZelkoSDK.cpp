@@ -267,8 +267,8 @@ void ZelkoSDK::StartAdService() {
   s.adServiceStarted = true;
   LogInfo("StartAdService");
   auto& rt = Runtime();
-  zelko::AdInitSpec spec{true, s.config.AutoLoadWhenAdsReady, s.debug};
-  rt.ads.Start(spec, []() {
+  zelko::AdInitOptions options{true, s.config.AutoLoadWhenAdsReady, s.debug};
+  rt.ads.Start(options, []() {
     S().isAdsReady = true;
     Callbacks.Ads.OnAdsInitComplete.Invoke();
   });

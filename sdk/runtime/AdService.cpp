@@ -14,9 +14,9 @@ bool ParseAdsMode(const std::string& word, AdsMode& out) {
   return true;
 }
 
-void AdService::Start(const AdInitSpec& spec, std::function<void()> onComplete) {
+void AdService::Start(const AdInitOptions& options, std::function<void()> onComplete) {
   if (starting_ || initialised_) return;
-  spec_ = spec;
+  options_ = options;
   starting_ = true;
   initTimer_ = 0;
   onComplete_ = std::move(onComplete);
@@ -40,7 +40,7 @@ void AdService::ShowRewarded(const std::string& placement, std::function<void()>
   if (mode_ == AdsMode::Fail) {
     LogWarning("house ad failed to show: " + placement);
     if (onFailed) onFailed("house ad failed to show");
-    if (spec_.autoLoad) RequestRewarded();
+    if (options_.autoLoad) RequestRewarded();
     return;
   }
   ++shows_;
@@ -63,7 +63,7 @@ void AdService::Close(bool rewarded) {
   onRewarded_ = nullptr;
   if (onShowChanged) onShowChanged(false);
   if (rewarded && reward) reward();
-  if (spec_.autoLoad) RequestRewarded();
+  if (options_.autoLoad) RequestRewarded();
 }
 
 void AdService::Step(float dt) {
@@ -72,7 +72,7 @@ void AdService::Step(float dt) {
     if (initTimer_ >= kInitTime) {
       starting_ = false;
       initialised_ = true;
-      if (spec_.autoLoad) RequestRewarded();
+      if (options_.autoLoad) RequestRewarded();
       if (auto done = std::move(onComplete_)) done();
     }
     return;

@@ -13,7 +13,7 @@ enum class AdsMode { Ready, None, Fail };
 // "ready", "none" or "fail"; false for any other word.
 bool ParseAdsMode(const std::string& word, AdsMode& out);
 
-struct AdInitSpec {
+struct AdInitOptions {
   bool rewardedOnly = true;
   bool autoLoad = true;
   bool debug = false;
@@ -29,7 +29,7 @@ class AdService {
   void SetMode(AdsMode mode) { mode_ = mode; }
   AdsMode Mode() const { return mode_; }
 
-  void Start(const AdInitSpec& spec, std::function<void()> onComplete);
+  void Start(const AdInitOptions& options, std::function<void()> onComplete);
   bool IsInitialised() const { return initialised_; }
   bool IsRewardedReady() const { return loaded_; }
   bool IsLoading() const { return loading_; }
@@ -57,7 +57,7 @@ class AdService {
  private:
   void Close(bool rewarded);
   AdsMode mode_ = AdsMode::Ready;
-  AdInitSpec spec_;
+  AdInitOptions options_;
   bool starting_ = false, initialised_ = false;
   float initTimer_ = 0;
   std::function<void()> onComplete_;

@@ -244,18 +244,18 @@ TEST_F(LevelSourceTest, SpecialLevelsCountTheStoredMapAndKeepTheirOwnFolderAndKe
   MapData builtIn{"100", {{"s0", 4, "data/specified_level/s0"}}};
   WriteResource("data/specified_level/mapdata", Dump(builtIn));
   WriteResource("data/specified_level/s0", Dump(MakeStage("s0", 4, "S0")));
-  auto& spec = SpecifiedLevelMgr::Instance();
-  spec.Init();
-  EXPECT_EQ(spec.LevelCount(), 4);
-  EXPECT_EQ(spec.GetLevel(6).puzzle_id, "S0-2");  // 4 + 2: the stage repeats
+  auto& special = SpecifiedLevelMgr::Instance();
+  special.Init();
+  EXPECT_EQ(special.LevelCount(), 4);
+  EXPECT_EQ(special.GetLevel(6).puzzle_id, "S0-2");  // 4 + 2: the stage repeats
 
   Mgr().Init();
-  spec.CheckUpdate("300", "http://host/specified.json");
+  special.CheckUpdate("300", "http://host/specified.json");
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].Key, "【SpecifiedLevelMgr】");
   MapData newer{"300", {{"t0", 5, "http://host/t0.json"}, {"t1", 7, "http://host/t1.json"}}};
   Deliver(requests_[0], Dump(newer));
-  EXPECT_EQ(spec.LevelCount(), 12);
+  EXPECT_EQ(special.LevelCount(), 12);
   EXPECT_TRUE(fs::exists(dataDir() / "cache" / "specified" / "mapdata"));
   EXPECT_EQ(Mgr().SaveMap().update_at, "100");  // the normal source ignored the special map
 }

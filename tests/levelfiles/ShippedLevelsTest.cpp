@@ -45,10 +45,10 @@ TEST_F(ShippedLevelsTest, EveryNormalLevelFrom1To1200ResolvesToALevelOfItsStage)
 }
 
 TEST_F(ShippedLevelsTest, SpecialAndDailyMapsLoad) {
-  auto& spec = SpecifiedLevelMgr::Instance();
-  spec.Init();
-  ASSERT_GT(spec.LevelCount(), 0);
-  for (int level = 1; level <= spec.LevelCount(); ++level) ASSERT_TRUE(Playable(spec.GetLevel(level))) << level;
+  auto& special = SpecifiedLevelMgr::Instance();
+  special.Init();
+  ASSERT_GT(special.LevelCount(), 0);
+  for (int level = 1; level <= special.LevelCount(); ++level) ASSERT_TRUE(Playable(special.GetLevel(level))) << level;
 
   auto& daily = DailyChallengeLevelMgr::Instance();
   for (int year : {2025, 2026})

@@ -9,10 +9,10 @@ TEST_F(ConfigMgrTest, EveryKeyHasAParsableDefaultAndPropertiesReturnThemWithoutR
   EXPECT_EQ(defaults.size(), 20u);
   for (auto& [key, text] : defaults) EXPECT_TRUE(nlohmann::json::accept(text)) << key;
 
-  auto spec = ConfigMgr::SpecifiedLevelConfig();
-  EXPECT_TRUE(spec.enable);
-  EXPECT_EQ(spec.start, 5);
-  EXPECT_EQ(spec.offset, 5);
+  auto special = ConfigMgr::SpecifiedLevelConfig();
+  EXPECT_TRUE(special.enable);
+  EXPECT_EQ(special.start, 5);
+  EXPECT_EQ(special.offset, 5);
   EXPECT_EQ(ConfigMgr::FortuneWheelConfig().Count(), 4);
   EXPECT_EQ(ConfigMgr::LevelCoinsConfig().wintimes, (std::vector<int>{4, 6}));
   EXPECT_EQ(ConfigMgr::KeepWakeConfig().interval_time, 10);
@@ -52,10 +52,10 @@ TEST_F(ConfigMgrTest, RemoteTextsAreReadByMemberNameAndBrokenOnesFallBackToTheDe
   for (auto& c : broken) {
     engineLines.clear();
     remote.SetOverride("specified_level_config", c.text);
-    auto spec = ConfigMgr::SpecifiedLevelConfig();
-    EXPECT_TRUE(spec.enable) << c.text;
-    EXPECT_EQ(spec.start, 5) << c.text;
-    EXPECT_EQ(spec.offset, 5) << c.text;
+    auto special = ConfigMgr::SpecifiedLevelConfig();
+    EXPECT_TRUE(special.enable) << c.text;
+    EXPECT_EQ(special.start, 5) << c.text;
+    EXPECT_EQ(special.offset, 5) << c.text;
     EXPECT_TRUE(EngineLogHas("\"specified_level_config\"")) << c.text;
   }
 }
