@@ -59,18 +59,21 @@ bool TimerMgr::Internal_AddTimer(std::string_view key, TIMER_MODE mode, float du
   return true;
 }
 
-Timer* TimerMgr::FindActive(std::string_view key) const {
+std::shared_ptr<Timer> TimerMgr::FindActive(std::string_view key) const {
   for (auto& t : m_TimerList)
-    if (!t->marked_ && t->m_Name == key) return t.get();
+    if (!t->marked_ && t->m_Name == key) return t;
   return nullptr;
 }
 
-bool TimerMgr::Destroy(std::string_view key) {
-  Timer* t = FindActive(key);
-  if (!t) return false;
+void TimerMgr::MarkDestroyed(const std::shared_ptr<Timer>& t) {
   t->marked_ = true;
-  for (auto& p : m_TimerList)
-    if (p.get() == t) m_DestroyTimerList.push_back(p);
+  m_DestroyTimerList.push_back(t);
+}
+
+bool TimerMgr::Destroy(std::string_view key) {
+  auto t = FindActive(key);
+  if (!t) return false;
+  MarkDestroyed(t);
   return true;
 }
 
@@ -86,10 +89,10 @@ static void Resume(Timer& t, double now) {
 }
 
 void TimerMgr::BreakTimer(std::string_view key) {
-  if (Timer* t = FindActive(key)) Pause(*t, now_);
+  if (auto t = FindActive(key)) Pause(*t, now_);
 }
 void TimerMgr::ResumeTimer(std::string_view key) {
-  if (Timer* t = FindActive(key)) Resume(*t, now_);
+  if (auto t = FindActive(key)) Resume(*t, now_);
 }
 void TimerMgr::BreakTimerWithPrefix(std::string_view prefix) {
   for (auto& t : m_TimerList)
@@ -101,17 +104,14 @@ void TimerMgr::ResumeTimerWithPrefix(std::string_view prefix) {
 }
 void TimerMgr::ClearTimerWithPrefix(std::string_view prefix) {
   for (auto& t : m_TimerList)
-    if (!t->marked_ && t->m_Name.starts_with(prefix)) {
-      t->marked_ = true;
-      m_DestroyTimerList.push_back(t);
-    }
+    if (!t->marked_ && t->m_Name.starts_with(prefix)) MarkDestroyed(t);
 }
 
 // A destroyed timer never fires again, so it no longer counts as running.
 bool TimerMgr::IsRunning(std::string_view key) const { return FindActive(key) != nullptr; }
 
 float TimerMgr::GetTimerLeft(std::string_view key) const {
-  const Timer* t = FindActive(key);
+  auto t = FindActive(key);
   return t ? t->TimeLeft() : 0.f;
 }
 
@@ -127,10 +127,7 @@ void TimerMgr::Update(float dt) {
   if (!m_AddTimerList.empty()) {
     auto added = std::move(m_AddTimerList);
     m_AddTimerList.clear();
-    for (auto& t : added) {
-      std::erase(m_TimerList, t);
-      m_TimerList.push_back(std::move(t));
-    }
+    for (auto& t : added) m_TimerList.push_back(std::move(t));
   }
   CheckAll();
 }
@@ -141,11 +138,12 @@ void TimerMgr::CheckAll() {
   // Handlers only add (to the pending list) or mark; the active list keeps its shape during the pass.
   for (size_t i = 0; i < m_TimerList.size(); ++i) {
     std::shared_ptr<Timer> t = m_TimerList[i];
-    Check(*t);
+    Check(t);
   }
 }
 
-void TimerMgr::Check(Timer& t) {
+void TimerMgr::Check(const std::shared_ptr<Timer>& timer) {
+  Timer& t = *timer;
   if (t.marked_ || t.m_Break || t.lastFireFrame_ == frame_ || t.TimeLeft() > 0) return;
   t.lastFireFrame_ = frame_;
   if (t.m_TimerEvent) t.m_TimerEvent();
@@ -162,9 +160,7 @@ void TimerMgr::Check(Timer& t) {
       t.m_CurrentTimes = 0;
     }
   }
-  if (t.marked_)
-    for (auto& p : m_TimerList)
-      if (p.get() == &t) m_DestroyTimerList.push_back(p);
+  if (t.marked_) m_DestroyTimerList.push_back(timer);
 }
 
 void TimerMgr::Clear() {

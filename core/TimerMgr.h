@@ -84,8 +84,9 @@ class TimerMgr : public SingleMono<TimerMgr> {
   bool Internal_AddTimer(std::string_view key, TIMER_MODE mode, float duration, TimerManagerHandler handler,
                          TimerManagerHandlerArgs argsHandler, int times, TimerArgs args);
   void CheckAll();
-  void Check(Timer& t);
-  Timer* FindActive(std::string_view key) const;
+  void Check(const std::shared_ptr<Timer>& timer);
+  std::shared_ptr<Timer> FindActive(std::string_view key) const;
+  void MarkDestroyed(const std::shared_ptr<Timer>& t);
 
   std::vector<std::shared_ptr<Timer>> m_TimerList;
   std::vector<std::shared_ptr<Timer>> m_AddTimerList;
