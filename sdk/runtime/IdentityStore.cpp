@@ -1,11 +1,13 @@
 #include "sdk/runtime/IdentityStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <random>
 
 #include "engine/store/PrefStore.h"
+#include "sdk/ZelkoLog.h"
 
 namespace zelko {
 namespace {
@@ -45,13 +47,15 @@ void IdentityStore::Load() {
     store.SetString(kDeviceKey, deviceId_);
   }
   // Millisecond stamps do not fit the store's 32-bit ints, so the first-open time is kept as text.
-  std::string first = store.GetString(kFirstOpenKey);
-  if (first.empty()) {
+  // A text that does not read back whole is stamped anew: a damaged value must not stop the start.
+  const std::string first = store.GetString(kFirstOpenKey);
+  const char* end = first.data() + first.size();
+  const auto read = std::from_chars(first.data(), end, firstOpen_);
+  if (first.empty() || read.ec != std::errc() || read.ptr != end) {
+    if (!first.empty()) LogError("--- Stored first-open time \"" + first + "\" is unreadable; stamped again");
     using namespace std::chrono;
     firstOpen_ = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     store.SetString(kFirstOpenKey, std::to_string(firstOpen_));
-  } else {
-    firstOpen_ = std::stoll(first);
   }
   userId_ = store.GetString(kUserKey);
   instanceId_ = store.GetString(kInstanceKey);

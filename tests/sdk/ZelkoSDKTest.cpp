@@ -267,3 +267,20 @@ TEST_F(FacadeTest, TheInstallationKeepsItsIdentityAcrossStarts) {
   EXPECT_EQ(ZelkoSDK::DeviceId(), device);
   EXPECT_EQ(ZelkoSDK::UID(), uid);
 }
+
+TEST_F(FacadeTest, ADamagedFirstOpenStampIsReportedAndStampedAgainInsteadOfStoppingTheStart) {
+  constexpr const char* kKey = "zelko.identity.first_open";
+  eng::PrefStore::Get().SetString(kKey, "1700000000000");
+  EXPECT_EQ(ZelkoSDK::Runtime().identity.FirstOpenTime(), 1700000000000LL);
+
+  for (const char* text : {"abc", "12x", "99999999999999999999999"}) {
+    Reset();
+    lines.clear();
+    eng::PrefStore::Get().SetString(kKey, text);
+    long long first = 0;
+    ASSERT_NO_THROW(first = ZelkoSDK::Runtime().identity.FirstOpenTime()) << text;
+    EXPECT_GT(first, 1700000000000LL) << text;
+    EXPECT_EQ(eng::PrefStore::Get().GetString(kKey), std::to_string(first)) << text;
+    EXPECT_EQ(Count("first-open"), 1) << text;
+  }
+}
