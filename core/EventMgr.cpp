@@ -33,10 +33,12 @@ struct EventList {
   }
 };
 
-// Names compare exactly; a list that becomes empty stays.
+// Names compare exactly; a list that becomes empty stays. The registry lives to the very end of the
+// process (it is never destroyed), so receivers that are themselves static may still remove their
+// handlers from their destructors at exit.
 std::map<std::string, EventList, std::less<>>& FuncDict() {
-  static std::map<std::string, EventList, std::less<>> dict;
-  return dict;
+  static auto* dict = new std::map<std::string, EventList, std::less<>>();
+  return *dict;
 }
 
 struct RaiseScope {

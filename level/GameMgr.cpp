@@ -42,8 +42,6 @@ void GameMgr::Awake() {
   lockClickUndo = false;
   lockClickReset = false;
   hasLevelUpdated = false;
-  // Subscribing first also brings the event bus up before the level sources, so it outlives them
-  // when the process ends (they leave the bus in their destructors).
   SubscribeEvents();
   LevelMgr::Instance().Init();
   SpecifiedLevelMgr::Instance().Init();
