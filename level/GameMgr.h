@@ -139,7 +139,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void UnsubscribeEvents();
   void SetCurrentTubeEmpty();
   void ReportLeftLevel();
-  void PlaceTubes(const std::vector<eng::Vec2>& positions);
+  void ApplyView(const BoardView& view);
   float ScreenAspect() const;
   static int NowMs();
 
