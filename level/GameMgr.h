@@ -141,6 +141,8 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void ReportLeftLevel();
   void ApplyView(const BoardView& view);
   float ScreenAspect() const;
+  // The special-rules levels: specified and bomb.
+  static bool IsSpecialMode();
   static int NowMs();
 
   SkinConfig _curSkin;
