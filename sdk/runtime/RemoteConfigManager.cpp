@@ -52,8 +52,8 @@ void RemoteConfigManager::SetOverride(const std::string& key, const std::string&
 
 void RemoteConfigManager::Initialise(const Values& defaults, double updateIntervalHours, bool debug) {
   (void)debug;
+  (void)updateIntervalHours;  // the local service fetches when asked, never on a schedule
   for (auto& [k, v] : defaults) defaults_[k] = v;
-  updateIntervalHours_ = updateIntervalHours;
   initialised_ = true;
   FetchAll(true);
 }
