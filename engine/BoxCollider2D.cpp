@@ -9,23 +9,14 @@
 
 namespace eng {
 
-int BoxCollider2D::AddPressListener(std::function<void()> fn) {
-  listeners_.push_back({nextId_, std::move(fn)});
-  return nextId_++;
-}
+int BoxCollider2D::AddPressListener(std::function<void()> fn) { return listeners_.Add(std::move(fn)); }
 
-void BoxCollider2D::RemovePressListener(int id) {
-  std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
-}
+void BoxCollider2D::RemovePressListener(int id) { listeners_.Remove(id); }
 
 void BoxCollider2D::Press() {
   if (!IsActiveAndEnabled()) return;
   auto token = LifeToken();
-  auto copy = listeners_;
-  for (auto& l : copy) {
-    if (token.expired()) return;  // a listener destroyed us
-    l.second();
-  }
+  listeners_.NotifyWhile([&token] { return !token.expired(); });  // a listener may destroy the box
 }
 
 bool BoxCollider2D::ContainsWorldPoint(Vec2 world) const {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Callbacks.h"
 #include "engine/Node.h"
 
 namespace eng {
@@ -33,8 +34,7 @@ class BoxCollider2D : public Component {
  private:
   Vec2 size_{1.f, 1.f};
   Vec2 offset_{};
-  std::vector<std::pair<int, std::function<void()>>> listeners_;
-  int nextId_ = 1;
+  Callbacks<> listeners_;
 };
 
 }  // namespace eng

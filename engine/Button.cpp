@@ -7,16 +7,11 @@
 
 namespace eng {
 
-int Button::AddClickListener(std::function<void()> fn) {
-  listeners_.push_back({nextId_, std::move(fn)});
-  return nextId_++;
-}
+int Button::AddClickListener(std::function<void()> fn) { return listeners_.Add(std::move(fn)); }
 
-void Button::RemoveClickListener(int id) {
-  std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
-}
+void Button::RemoveClickListener(int id) { listeners_.Remove(id); }
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() { listeners_.Clear(); }
 
 bool Button::IsClickable() const {
   return interactable_ && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetNode());
@@ -25,11 +20,7 @@ bool Button::IsClickable() const {
 bool Button::Click() {
   if (!IsClickable()) return false;
   auto token = LifeToken();
-  auto copy = listeners_;  // a listener may add or remove listeners
-  for (auto& l : copy) {
-    if (token.expired()) break;
-    l.second();
-  }
+  listeners_.NotifyWhile([&token] { return !token.expired(); });  // a listener may destroy the button
   return true;
 }
 

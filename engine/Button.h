@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Callbacks.h"
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 
@@ -40,8 +41,7 @@ class Button : public Component, public PointerHandler {
 
  private:
   void ApplyTint();
-  std::vector<std::pair<int, std::function<void()>>> listeners_;
-  int nextId_ = 1;
+  Callbacks<> listeners_;
   bool interactable_ = true;
   bool pressed_ = false;
   Graphic* target_ = nullptr;

@@ -176,23 +176,19 @@ void Engine::Shutdown() {
 }
 
 int Engine::AddFrameHook(std::function<void(float)> hook) {
-  frameHooks_.Add(nextId_, std::move(hook));
-  return nextId_++;
+  return frameHooks_.Add(std::move(hook));
 }
 void Engine::RemoveFrameHook(int id) { frameHooks_.Remove(id); }
 int Engine::AddPauseListener(std::function<void(bool)> fn) {
-  pauseListeners_.Add(nextId_, std::move(fn));
-  return nextId_++;
+  return pauseListeners_.Add(std::move(fn));
 }
 void Engine::RemovePauseListener(int id) { pauseListeners_.Remove(id); }
 int Engine::AddQuitListener(std::function<void()> fn) {
-  quitListeners_.Add(nextId_, std::move(fn));
-  return nextId_++;
+  return quitListeners_.Add(std::move(fn));
 }
 void Engine::RemoveQuitListener(int id) { quitListeners_.Remove(id); }
 int Engine::AddResizeListener(std::function<void(int, int)> fn) {
-  resizeListeners_.Add(nextId_, std::move(fn));
-  return nextId_++;
+  return resizeListeners_.Add(std::move(fn));
 }
 void Engine::RemoveResizeListener(int id) { resizeListeners_.Remove(id); }
 

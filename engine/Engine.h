@@ -1,13 +1,13 @@
 #pragma once
 // The process context: clock, backend, scene root, camera, and the frame loop. One per process;
 // ResetForTests() gives a fresh headless one.
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Callbacks.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
 
@@ -100,31 +100,6 @@ class Engine {
   ~Engine();
 
  private:
-  // Callbacks by id. Notify runs those registered when it starts and skips any removed meanwhile, so a
-  // callback may add or remove callbacks, its own included, without a removed one being called.
-  template <class... Args>
-  class Callbacks {
-   public:
-    void Add(int id, std::function<void(Args...)> fn) { slots_.push_back({id, std::move(fn)}); }
-    void Remove(int id) {
-      std::erase_if(slots_, [id](const Slot& s) { return s.id == id; });
-    }
-    void Notify(Args... args) {
-      auto copy = slots_;
-      for (auto& s : copy)
-        if (Has(s.id)) s.fn(args...);
-    }
-
-   private:
-    struct Slot {
-      int id;
-      std::function<void(Args...)> fn;
-    };
-    bool Has(int id) const {
-      return std::any_of(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
-    }
-    std::vector<Slot> slots_;
-  };
   void ProcessInput();
   void DispatchPointer(const struct InputEvent& e);
   void NotifyResize();
@@ -140,7 +115,6 @@ class Engine {
   Callbacks<bool> pauseListeners_;
   Callbacks<> quitListeners_;
   Callbacks<int, int> resizeListeners_;
-  int nextId_ = 1;
   int width_ = 540, height_ = 960;
   int targetFps_ = 60;
   float physicsStep_ = 1.f / 50.f;

@@ -175,3 +175,27 @@ TEST_F(InputFixture, TouchCountCountsFingersDownNow) {
   EXPECT_EQ(Input::TouchCount(), 1);
   EXPECT_TRUE(Input::IsPointerDown(2));
 }
+
+TEST_F(InputFixture, ListenersStopWhenTheirOwnerGoesAndSkipOnesRemovedDuringTheRound) {
+  // A click that closes a panel: the panel's later listener was removed and must not run.
+  Node* n = Engine::Get().Root().CreateChild("Close");
+  auto* box = n->AddComponent<BoxCollider2D>(Vec2{1.f, 1.f});
+  auto* button = n->AddComponent<Button>();
+  int later = 0, laterBox = 0, calls = 0;
+  button->AddClickListener([&] { button->RemoveClickListener(later); });
+  later = button->AddClickListener([&] { ++calls; });
+  box->AddPressListener([&] { box->RemovePressListener(laterBox); });
+  laterBox = box->AddPressListener([&] { ++calls; });
+  EXPECT_TRUE(button->Click());
+  box->Press();
+  EXPECT_EQ(calls, 0);
+
+  // A listener that destroys its button ends the round: nothing after it touches the dead button.
+  auto owned = Node::Create("Owned");
+  auto* dying = owned->AddComponent<Button>();
+  dying->AddClickListener([&] { owned.reset(); });
+  dying->AddClickListener([&] { ++calls; });
+  EXPECT_TRUE(dying->Click());
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(calls, 0);
+}
