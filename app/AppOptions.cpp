@@ -45,7 +45,7 @@ std::string AppUsage() {
          "  set-remote KEY JSON    set a remote-configuration value (in force at once)\n"
          "  show-ad PLACEMENT      testing aid: show a rewarded ad as a screen would (dump: sdk.last_ad)\n"
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
-         "  set-level N            testing aid: make N the stored normal level\n"
+         "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
          "  (the game layers add more, such as tap-tube N)\n";
 }

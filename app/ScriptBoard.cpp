@@ -1,14 +1,12 @@
 #include "app/ScriptBoard.h"
 
 #include <iostream>
-
 #include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
-
 #include "board/TubeData.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
@@ -19,7 +17,6 @@
 #include "level/AutoPlayer.h"
 #include "level/DevLevelAdvance.h"
 #include "level/GameMgr.h"
-#include "state/GData.h"
 
 namespace app {
 
@@ -48,14 +45,8 @@ void RegisterScript() {
     // The player's path: the tube's hit box, its tap filter, then the controller.
     if (auto* box = t->SceneObject()->GetComponent<eng::BoxCollider2D>(); box && box->Enabled()) box->Press();
   });
-  s.AddDumpField("mode", [] { return std::string(GameModeName(GData::Mode())); });
-  s.AddDumpField("level", [] { return GData::Instance().Level(); });
-  s.AddDumpField("normal_level", [] { return GData::Instance().NormalLevel(); });
-  s.AddDumpField("specified_level", [] { return GData::Instance().SpecifiedLevel(); });
-  s.AddDumpField("tube_count", [] {
-    GameMgr* m = GameMgr::Current();
-    return m ? static_cast<int>(m->Tubes().size()) : 0;
-  });
+  // The player's state (mode, level numbers, booster stocks such as tube_count) is dumped by the
+  // state's script fields; the board adds what is on screen.
   s.AddDumpField("tubes", [] {
     GameMgr* m = GameMgr::Current();
     return m ? TubesJson(*m) : nlohmann::json::array();

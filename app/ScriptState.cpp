@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
 #include "engine/script/ScriptDriver.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/GData.h"
@@ -71,6 +73,9 @@ AppStartup scriptState(10, [](const AppOptions&) {
     long n = eng::ScriptDriver::ParseInt(a[0], "level");
     if (n < 1) throw eng::ScriptError("set-level: the level must be 1 or more");
     g().SetNormalLevel(static_cast<int>(n));
+    // The board on screen shows the level chosen: a normal level in play is left for level N, as
+    // the controller enters any next level.
+    if (GData::Mode() == E_GameMode::Normal) EventMgr::Trigger(GEvent::GE_Next, E_GameMode::Normal);
   });
   d.AddCommand("add-coins", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "coins");

@@ -1,8 +1,8 @@
 #include "board/SkinConfig.h"
 
-#include <cstdlib>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/Prefab.h"
 
 namespace {
 
@@ -27,13 +27,9 @@ SkinTemplate ReadTemplate(const nlohmann::json& j) {
 }  // namespace
 
 eng::Color ParseSkinColor(const std::string& text) {
-  if (text.size() != 7 && text.size() != 9) return eng::Color::White();
-  if (text[0] != '#') return eng::Color::White();
-  char* end = nullptr;
-  unsigned long v = std::strtoul(text.c_str() + 1, &end, 16);
-  if (end == nullptr || *end != '\0') return eng::Color::White();
-  if (text.size() == 7) return eng::Color::FromRgb(static_cast<unsigned>(v));
-  return eng::Color::FromRgb(static_cast<unsigned>(v >> 8), static_cast<float>(v & 0xFF) / 255.f);
+  // Skin files spell every colour in full, with its '#'; the digits are read by the engine's parser.
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return eng::Color::White();
+  return eng::Prefab::ParseColor(text);
 }
 
 SkinConfig SkinConfig::FromJson(const nlohmann::json& j) {

@@ -73,8 +73,10 @@ eng::Vec3 TubeData::ImportBallPos() const {
   return {_topPos.x, y, _topPos.z};
 }
 
+const SkinConfig& TubeData::Skin() const { return _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin(); }
+
 void TubeData::ComputePos(eng::Vec3 pos) {
-  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  const SkinConfig& skin = Skin();
   _topPos = pos;
   _bottomPos = pos;
   if (object_) object_->SetLocalPosition(pos);
@@ -86,14 +88,14 @@ void TubeData::ComputePos(eng::Vec3 pos) {
 }
 
 void TubeData::UpdateTopY() {
-  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  const SkinConfig& skin = Skin();
   _topPos.y = _bottomPos.y + _height + skin.BallRadius * (skin.TopPosPercent + 1.f);
 }
 
 void TubeData::SetPos(eng::Vec3 pos) { ComputePos(pos); }
 
 void TubeData::SetSize(eng::Vec2 size) {
-  const SkinConfig& skin = _manager ? _manager->CurrentSkin() : SkinCatalog::DefaultSkin();
+  const SkinConfig& skin = Skin();
   if (sprite_) {
     sprite_->SetSize(size);
     sprite_->SetShape(eng::Shape::RoundedRect, skin.TubeTemplate.corner * size.x, skin.TubeTemplate.shaded);

@@ -65,6 +65,8 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   BaseClick* Click() const { return _click; }
 
  private:
+  // The controller's skin; a tube not yet injected measures with the default one.
+  const SkinConfig& Skin() const;
   void ComputePos(eng::Vec3 pos);
   void UpdateTopY();
   void SendBall(ITube* target);

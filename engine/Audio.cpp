@@ -72,8 +72,13 @@ void Audio::Close() {
   open_ = false;
 }
 
+void Audio::Record(std::string request) {
+  if (requests_.size() >= RequestLogSize) requests_.pop_front();
+  requests_.push_back(std::move(request));
+}
+
 void Audio::PlaySound(const std::string& path, float volume) {
-  requests_.push_back(path);
+  Record(path);
   if (!open_) return;
   auto it = cache_->chunks.find(path);
   if (it == cache_->chunks.end()) {
@@ -88,7 +93,7 @@ void Audio::PlaySound(const std::string& path, float volume) {
 }
 
 void Audio::PlayMusic(const std::string& path, bool loop) {
-  requests_.push_back("music:" + path);
+  Record("music:" + path);
   if (music_ == path) return;  // already playing: do not restart
   StopMusic();
   music_ = path;

@@ -1,8 +1,9 @@
 #pragma once
 // Sound effects and music through SDL2_mixer, by resource path ("sound/click"). Without an audio
 // device (or headless) the game goes on silently; every request is still recorded for tests.
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -25,8 +26,10 @@ class Audio {
   void SetMusicVolume(float v);
   float MusicVolume() const { return musicVolume_; }
 
-  // Every sound asked for since the last reset, in order ("music:" prefix for music).
-  const std::vector<std::string>& Requests() const { return requests_; }
+  // The sounds asked for since the last reset, oldest first ("music:" prefix for music); only the
+  // latest RequestLogSize are kept, so a long session does not grow the log without end.
+  static constexpr size_t RequestLogSize = 256;
+  const std::deque<std::string>& Requests() const { return requests_; }
 
   ~Audio();
 
@@ -36,7 +39,8 @@ class Audio {
   bool triedOpen_ = false;
   std::string music_;
   float musicVolume_ = 1.f;
-  std::vector<std::string> requests_;
+  void Record(std::string request);
+  std::deque<std::string> requests_;
   Cache* cache_ = nullptr;
 };
 

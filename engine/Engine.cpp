@@ -176,47 +176,37 @@ void Engine::Shutdown() {
 }
 
 int Engine::AddFrameHook(std::function<void(float)> hook) {
-  frameHooks_.push_back({nextId_, std::move(hook)});
+  frameHooks_.Add(nextId_, std::move(hook));
   return nextId_++;
 }
-void Engine::RemoveFrameHook(int id) {
-  std::erase_if(frameHooks_, [id](const auto& s) { return s.id == id; });
-}
+void Engine::RemoveFrameHook(int id) { frameHooks_.Remove(id); }
 int Engine::AddPauseListener(std::function<void(bool)> fn) {
-  pauseListeners_.push_back({nextId_, std::move(fn)});
+  pauseListeners_.Add(nextId_, std::move(fn));
   return nextId_++;
 }
-void Engine::RemovePauseListener(int id) {
-  std::erase_if(pauseListeners_, [id](const auto& s) { return s.id == id; });
-}
+void Engine::RemovePauseListener(int id) { pauseListeners_.Remove(id); }
 int Engine::AddQuitListener(std::function<void()> fn) {
-  quitListeners_.push_back({nextId_, std::move(fn)});
+  quitListeners_.Add(nextId_, std::move(fn));
   return nextId_++;
 }
-void Engine::RemoveQuitListener(int id) {
-  std::erase_if(quitListeners_, [id](const auto& s) { return s.id == id; });
-}
+void Engine::RemoveQuitListener(int id) { quitListeners_.Remove(id); }
 int Engine::AddResizeListener(std::function<void(int, int)> fn) {
-  resizeListeners_.push_back({nextId_, std::move(fn)});
+  resizeListeners_.Add(nextId_, std::move(fn));
   return nextId_++;
 }
-void Engine::RemoveResizeListener(int id) {
-  std::erase_if(resizeListeners_, [id](const auto& s) { return s.id == id; });
-}
+void Engine::RemoveResizeListener(int id) { resizeListeners_.Remove(id); }
 
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  auto copy = pauseListeners_;
-  for (auto& s : copy) s.fn(paused);
+  pauseListeners_.Notify(paused);
   if (paused) PrefStore::Get().Save();
 }
 
 void Engine::NotifyQuit() {
   if (quitNotified_) return;
   quitNotified_ = true;
-  auto copy = quitListeners_;
-  for (auto& s : copy) s.fn();
+  quitListeners_.Notify();
   PrefStore::Get().Save();
 }
 
@@ -232,8 +222,7 @@ void Engine::SetScreenSize(int width, int height) {
 
 void Engine::NotifyResize() {
   for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
-  auto copy = resizeListeners_;
-  for (auto& s : copy) s.fn(width_, height_);
+  resizeListeners_.Notify(width_, height_);
 }
 
 // ---------------- frame ----------------
@@ -303,13 +292,7 @@ void Engine::RunFrame(float dt) {
   }
   TweenMgr::Get().Step(sdt);
   RoutineMgr::Get().Step(sdt);
-  {
-    auto copy = frameHooks_;
-    for (auto& h : copy) {
-      bool still = std::any_of(frameHooks_.begin(), frameHooks_.end(), [&](const auto& s) { return s.id == h.id; });
-      if (still) h.fn(sdt);
-    }
-  }
+  frameHooks_.Notify(sdt);
   {
     std::vector<Live> list;
     CollectComponents(*root_, list);

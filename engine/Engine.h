@@ -1,6 +1,7 @@
 #pragma once
 // The process context: clock, backend, scene root, camera, and the frame loop. One per process;
 // ResetForTests() gives a fresh headless one.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,9 +100,30 @@ class Engine {
   ~Engine();
 
  private:
-  template <class F> struct Slot {
-    int id;
-    F fn;
+  // Callbacks by id. Notify runs those registered when it starts and skips any removed meanwhile, so a
+  // callback may add or remove callbacks, its own included, without a removed one being called.
+  template <class... Args>
+  class Callbacks {
+   public:
+    void Add(int id, std::function<void(Args...)> fn) { slots_.push_back({id, std::move(fn)}); }
+    void Remove(int id) {
+      std::erase_if(slots_, [id](const Slot& s) { return s.id == id; });
+    }
+    void Notify(Args... args) {
+      auto copy = slots_;
+      for (auto& s : copy)
+        if (Has(s.id)) s.fn(args...);
+    }
+
+   private:
+    struct Slot {
+      int id;
+      std::function<void(Args...)> fn;
+    };
+    bool Has(int id) const {
+      return std::any_of(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
+    }
+    std::vector<Slot> slots_;
   };
   void ProcessInput();
   void DispatchPointer(const struct InputEvent& e);
@@ -114,10 +136,10 @@ class Engine {
   std::weak_ptr<const void> cameraToken_;
   Camera* LiveCamera();  // null while none exists
   std::unique_ptr<Backend> backend_;
-  std::vector<Slot<std::function<void(float)>>> frameHooks_;
-  std::vector<Slot<std::function<void(bool)>>> pauseListeners_;
-  std::vector<Slot<std::function<void()>>> quitListeners_;
-  std::vector<Slot<std::function<void(int, int)>>> resizeListeners_;
+  Callbacks<float> frameHooks_;
+  Callbacks<bool> pauseListeners_;
+  Callbacks<> quitListeners_;
+  Callbacks<int, int> resizeListeners_;
   int nextId_ = 1;
   int width_ = 540, height_ = 960;
   int targetFps_ = 60;

@@ -82,11 +82,15 @@ void GameMgr::SetLevel(int value) { GData::Instance().SetLevelByMode(value); }
 
 bool GameMgr::IsDailyChallenge() const { return GData::Mode() == E_GameMode::DailyChallenge; }
 
-LevelData GameMgr::GetLevelDataByMode() {
+bool GameMgr::IsSpecialMode() {
   const E_GameMode mode = GData::Mode();
-  if (mode == E_GameMode::Specified || mode == E_GameMode::Boom)
+  return mode == E_GameMode::Specified || mode == E_GameMode::Boom;
+}
+
+LevelData GameMgr::GetLevelDataByMode() {
+  if (IsSpecialMode())
     return SpecifiedLevelMgr::Instance().GetLevel(GData::Instance().SpecifiedLevel());
-  if (mode == E_GameMode::DailyChallenge)
+  if (GData::Mode() == E_GameMode::DailyChallenge)
     return DailyChallengeLevelMgr::Instance().GetLevelByDate(GData::Instance().DailyChallengeDate());
   return LevelMgr::Instance().GetLevel(Level());
 }
@@ -142,9 +146,8 @@ void GameMgr::StartGameWith(const LevelData& level) {
 
   tubeHeight = ComputeTubeHeight(_capacity);
   int count = static_cast<int>(_levelData.tubes.size());
-  const bool special = GData::Mode() == E_GameMode::Specified || GData::Mode() == E_GameMode::Boom;
   int extra = 0;
-  if (addEmptyTubeNum > 0 && !special && _capacity > 0) extra = (addEmptyTubeNum + _capacity - 1) / _capacity;
+  if (addEmptyTubeNum > 0 && !IsSpecialMode() && _capacity > 0) extra = (addEmptyTubeNum + _capacity - 1) / _capacity;
   count += extra;
   const auto positions = ComputeTubePos(count, _curSkin);
 
@@ -154,23 +157,19 @@ void GameMgr::StartGameWith(const LevelData& level) {
     tube->InjectGameManager(this);
     tube->SetAutoStep(_autoStepping);
     _tubes.push_back(tube);
-    const eng::Vec3 pos{positions[static_cast<size_t>(i)], 0.f};
-    if (i < levelTubes) {
-      const auto& slots = _levelData.tubes[static_cast<size_t>(i)];
-      const int cap = static_cast<int>(slots.size());
-      tube->SetCapacity(cap);
-      tube->SetPos(pos);
-      tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
-      tube->SetBalls(slots);
-    } else {
-      int cap = _capacity;
-      const bool last = i == static_cast<int>(positions.size()) - 1;
-      if (last && addEmptyTubeNum % _capacity != 0) cap = addEmptyTubeNum % _capacity;
-      if (last && cap < _capacity) _stepTube = tube;
-      tube->SetCapacity(cap);
-      tube->SetPos(pos);
-      tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+    const bool levelTube = i < levelTubes;
+    int cap = _capacity;
+    if (levelTube) {
+      cap = static_cast<int>(_levelData.tubes[static_cast<size_t>(i)].size());
+    } else if (i == static_cast<int>(positions.size()) - 1) {
+      // The last extra tube holds the slots left over; while short of a full tube it still grows.
+      if (addEmptyTubeNum % _capacity != 0) cap = addEmptyTubeNum % _capacity;
+      if (cap < _capacity) _stepTube = tube;
     }
+    tube->SetCapacity(cap);
+    tube->SetPos(eng::Vec3{positions[static_cast<size_t>(i)], 0.f});
+    tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+    if (levelTube) tube->SetBalls(_levelData.tubes[static_cast<size_t>(i)]);
   }
   if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
   BallAnalytics::OnLevelInit(Level(), _levelData.puzzle_id);
@@ -303,8 +302,7 @@ void GameMgr::Clear(bool isResetGame) {
   }
   _tubes.clear();
   _record.clear();
-  const bool special = GData::Mode() == E_GameMode::Specified || GData::Mode() == E_GameMode::Boom;
-  if (!(isResetGame && !special && GData::Instance().IsNewUser() && VialynOne)) addEmptyTubeNum = 0;
+  if (!(isResetGame && !IsSpecialMode() && GData::Instance().IsNewUser() && VialynOne)) addEmptyTubeNum = 0;
   _stepTube = nullptr;
   undoStepNum = 0;
   sumStep = 0;

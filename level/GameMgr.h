@@ -139,8 +139,10 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void UnsubscribeEvents();
   void SetCurrentTubeEmpty();
   void ReportLeftLevel();
-  void PlaceTubes(const std::vector<eng::Vec2>& positions);
+  void ApplyView(const BoardView& view);
   float ScreenAspect() const;
+  // The special-rules levels: specified and bomb.
+  static bool IsSpecialMode();
   static int NowMs();
 
   SkinConfig _curSkin;

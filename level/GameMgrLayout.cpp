@@ -26,9 +26,9 @@ std::vector<eng::Vec2> GameMgr::ComputeTubePos(int tube_count, const SkinConfig&
     eng::Log::Error("Tube_Count Can't Set To " + std::to_string(tube_count));
     return {};
   }
-  const int rows = tube_count <= skin.RowWrapCount ? 1 : 2;
-  UpdateScreenInfo(skin, rows == 1 ? tube_count : (tube_count + 1) / 2, rows);
-  return BoardLayout::ComputeTubePos(tube_count, skin, tubeHeight, ScreenAspect(), VialynOne).positions;
+  BoardPlacement placement = BoardLayout::ComputeTubePos(tube_count, skin, tubeHeight, ScreenAspect(), VialynOne);
+  ApplyView(placement.view);
+  return std::move(placement.positions);
 }
 
 std::vector<eng::Vec2> GameMgr::TubeLayout(int count, float y, const SkinConfig& skin) const {
@@ -36,9 +36,12 @@ std::vector<eng::Vec2> GameMgr::TubeLayout(int count, float y, const SkinConfig&
 }
 
 void GameMgr::UpdateScreenInfo(const SkinConfig& skin, int count, int rowCount) {
-  const BoardView v = BoardLayout::ScreenInfo(skin, count, rowCount, tubeHeight, ScreenAspect(), VialynOne);
-  cameraSize = v.cameraSize;
-  eng::Engine::Get().MainCamera().SetOrthographicSize(v.orthographicSize);
+  ApplyView(BoardLayout::ScreenInfo(skin, count, rowCount, tubeHeight, ScreenAspect(), VialynOne));
+}
+
+void GameMgr::ApplyView(const BoardView& view) {
+  cameraSize = view.cameraSize;
+  eng::Engine::Get().MainCamera().SetOrthographicSize(view.orthographicSize);
 }
 
 void GameMgr::Relayout() {
@@ -46,8 +49,7 @@ void GameMgr::Relayout() {
   // much of the world the camera must show, so pours in flight carry on undisturbed.
   if (_tubes.empty()) return;
   const int n = static_cast<int>(_tubes.size());
-  if (n <= _curSkin.RowWrapCount) UpdateScreenInfo(_curSkin, n, 1);
-  else UpdateScreenInfo(_curSkin, (n + 1) / 2, 2);
+  ApplyView(BoardLayout::ComputeTubePos(n, _curSkin, tubeHeight, ScreenAspect(), VialynOne).view);
 }
 
 void GameMgr::GameContentMove(eng::Vec3 pos) {

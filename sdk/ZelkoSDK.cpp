@@ -384,7 +384,7 @@ int ZelkoSDK::Delay(float seconds, std::function<void()> callback) {
   int id = ++s.nextDelay;
   // One frame at least: the due time lies just after the current frame's time.
   double wait = seconds > 0 ? seconds : 1e-5;
-  s.delays.push_back({id, s.time + std::max(wait, 1e-5) + (seconds > 0 ? 0.0 : 1e-6), seconds <= 0, std::move(callback)});
+  s.delays.push_back({id, s.time + std::max(wait, 1e-5) + (seconds > 0 ? 0.0 : 1e-6), std::move(callback)});
   return id;
 }
 

@@ -57,31 +57,30 @@ std::string ZelkoSDK::GetRemoteString(const std::string& key, const std::string&
   return def;
 }
 
-int ZelkoSDK::GetRemoteInt(const std::string& key, int def) {
-  auto text = GetRemoteString(key, "");
+namespace {
+// The caller's default stands for a missing value and for one that does not read as a number.
+template <class T, class Parse>
+T RemoteNumber(const std::string& key, T def, Parse parse) {
+  const std::string text = ZelkoSDK::GetRemoteString(key, "");
+  if (text.empty()) return def;
   try {
-    return text.empty() ? def : std::stoi(text);
+    return parse(text);
   } catch (const std::exception&) {
     return def;
   }
+}
+}  // namespace
+
+int ZelkoSDK::GetRemoteInt(const std::string& key, int def) {
+  return RemoteNumber(key, def, [](const std::string& t) { return std::stoi(t); });
 }
 
 long long ZelkoSDK::GetRemoteLong(const std::string& key, long long def) {
-  auto text = GetRemoteString(key, "");
-  try {
-    return text.empty() ? def : std::stoll(text);
-  } catch (const std::exception&) {
-    return def;
-  }
+  return RemoteNumber(key, def, [](const std::string& t) { return std::stoll(t); });
 }
 
 double ZelkoSDK::GetRemoteDouble(const std::string& key, double def) {
-  auto text = GetRemoteString(key, "");
-  try {
-    return text.empty() ? def : std::stod(text);
-  } catch (const std::exception&) {
-    return def;
-  }
+  return RemoteNumber(key, def, [](const std::string& t) { return std::stod(t); });
 }
 
 float ZelkoSDK::GetRemoteFloat(const std::string& key, float def) {

@@ -37,7 +37,6 @@ struct ZelkoSDK::State {
   struct DelayItem {
     int id;
     double due;
-    bool oneFrame;
     std::function<void()> callback;
   };
   std::vector<DelayItem> delays;

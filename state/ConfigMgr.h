@@ -71,13 +71,10 @@ std::optional<T> ConfigMgr::GetRemtoConfig(const std::string& key) {
     from_json(j, r);
     record = r;
   };
-  if (text.empty()) {
-    if (def == defaults.end()) return std::nullopt;
-    if (!ParseText(key, def->second, "default", fill)) return T{};
-    return record;
+  if (!text.empty()) {
+    if (key == "luckyspin_config") OnLuckySpinText(text);
+    if (ParseText(key, text, "remote", fill)) return record;
   }
-  if (key == "luckyspin_config") OnLuckySpinText(text);
-  if (ParseText(key, text, "remote", fill)) return record;
   if (def == defaults.end()) return std::nullopt;
   if (!ParseText(key, def->second, "default", fill)) return T{};
   return record;

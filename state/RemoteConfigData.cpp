@@ -5,58 +5,72 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace {
+
+// Each field pair of the asset ("<Name>Key"/"<Name>Value") with the remote key and default text it
+// stands for, in table order.
+struct BuiltInEntry {
+  const char* name;
+  const char* key;
+  const char* value;
+};
+constexpr BuiltInEntry kBuiltIn[] = {
+    {"AppRater", "app_rater",
+     R"({"gap_days":1,"last_pop_gap_days":7,"finish_games":10,"iar_pop_levels":0})"},
+    {"MapDesc", "main_levels_config",
+     R"({"update_at":"1642100023634","url":"https://files.example.com/vialyn/levels/main.json","start_level":100})"},
+    {"SpecifiedMapDesc", "specified_levels_config",
+     R"({"update_at":"1669777917590","url":"https://files.example.com/vialyn/levels/specified.json"})"},
+    {"SpecifiedLevelConfig", "specified_level_config",
+     R"({"enable":true,"start":5,"offset":5})"},
+    {"BoomConfig", "bomb_config",
+     R"({"enable":false,"start":5,"offset":5,"guide_step":"1-28,2-28,3-25,4-25,5-28,6-30,7-40,8-20,9-20,10-22,11-30,12-22,13-30,14-20,15-25,16-18,17-40,18-30,19-28,20-32","step":"4-6-25,4-8-25,5-6-25,5-8-30,6-6-30,7-6-35,6-8-40,7-8-45,9-6-45,8-8-55,10-6-55,9-8-60,11-6-60,12-6-60"})"},
+    {"QuestionRuleConfig", "question_rule",
+     R"({"enable":false,"start":5,"offset":3})"},
+    {"DailyChallengeConfig", "daily_challenge",
+     R"({"enable":false,"start":15,"month_switch":false,"rv":false})"},
+    {"LevelCoinsConfig", "getcoins_config",
+     R"({"enable":false,"startlevel":3,"wintimes":[4,6]})"},
+    {"LuckyCoinConfig", "luckycoins_config",
+     R"({"enable":true,"start":5,"probability":0.1,"coins":[10,20],"limit":3000,"limit_prob":0.05})"},
+    {"UndoConfig", "undo_config",
+     R"({"enable":false,"refresh":false})"},
+    {"MusicConfig", "music_config",
+     R"({"enable":false})"},
+    {"CustomAdTubeConfig", "custom_ad_tube_num",
+     R"({"enable":false,"value":2})"},
+    {"SkinBarConfig", "skin_progressbar_config",
+     R"({"enable":false})"},
+    {"SkiplevelConfig", "skip_level_config",
+     R"({"enable":false})"},
+    {"KeepWakeConfig", "keep_wake_config",
+     R"({"enable":true,"keep_wake_time":600,"interval_time":10})"},
+    {"EnoughCoinsConfig", "enoughcoins_config",
+     R"({"enable":false,"startlevel":19,"cdlevels":50})"},
+    {"ThemeAdConfig", "theme_ad",
+     R"({"enable":false})"},
+    {"FortuneWheelConfig", "luckyspin_config",
+     R"({"enable":true,"popup":true,"start":9,"times":[1,3],"probability":[23,8,1,17.5,15,17.5,9,9]})"},
+    {"InGameIconConfig", "ingameicon_config",
+     R"({"skin_enable":false,"shop_enable":false})"},
+    {"OldGameUIConfig", "old_ingame_ui_config",
+     R"({"enable":false})"},
+};
+
+}  // namespace
+
 const std::vector<std::pair<const char*, const char*>>& RemoteConfigData::FieldNames() {
-  static const std::vector<std::pair<const char*, const char*>> names = {
-      {"AppRater", "app_rater"},
-      {"MapDesc", "main_levels_config"},
-      {"SpecifiedMapDesc", "specified_levels_config"},
-      {"SpecifiedLevelConfig", "specified_level_config"},
-      {"BoomConfig", "bomb_config"},
-      {"QuestionRuleConfig", "question_rule"},
-      {"DailyChallengeConfig", "daily_challenge"},
-      {"LevelCoinsConfig", "getcoins_config"},
-      {"LuckyCoinConfig", "luckycoins_config"},
-      {"UndoConfig", "undo_config"},
-      {"MusicConfig", "music_config"},
-      {"CustomAdTubeConfig", "custom_ad_tube_num"},
-      {"SkinBarConfig", "skin_progressbar_config"},
-      {"SkiplevelConfig", "skip_level_config"},
-      {"KeepWakeConfig", "keep_wake_config"},
-      {"EnoughCoinsConfig", "enoughcoins_config"},
-      {"ThemeAdConfig", "theme_ad"},
-      {"FortuneWheelConfig", "luckyspin_config"},
-      {"InGameIconConfig", "ingameicon_config"},
-      {"OldGameUIConfig", "old_ingame_ui_config"},
-  };
+  static const std::vector<std::pair<const char*, const char*>> names = [] {
+    std::vector<std::pair<const char*, const char*>> v;
+    for (const auto& e : kBuiltIn) v.emplace_back(e.name, e.key);
+    return v;
+  }();
   return names;
 }
 
 RemoteConfigData RemoteConfigData::BuiltIn() {
-  static const char* values[] = {
-      R"({"gap_days":1,"last_pop_gap_days":7,"finish_games":10,"iar_pop_levels":0})",
-      R"({"update_at":"1642100023634","url":"https://files.example.com/vialyn/levels/main.json","start_level":100})",
-      R"({"update_at":"1669777917590","url":"https://files.example.com/vialyn/levels/specified.json"})",
-      R"({"enable":true,"start":5,"offset":5})",
-      R"({"enable":false,"start":5,"offset":5,"guide_step":"1-28,2-28,3-25,4-25,5-28,6-30,7-40,8-20,9-20,10-22,11-30,12-22,13-30,14-20,15-25,16-18,17-40,18-30,19-28,20-32","step":"4-6-25,4-8-25,5-6-25,5-8-30,6-6-30,7-6-35,6-8-40,7-8-45,9-6-45,8-8-55,10-6-55,9-8-60,11-6-60,12-6-60"})",
-      R"({"enable":false,"start":5,"offset":3})",
-      R"({"enable":false,"start":15,"month_switch":false,"rv":false})",
-      R"({"enable":false,"startlevel":3,"wintimes":[4,6]})",
-      R"({"enable":true,"start":5,"probability":0.1,"coins":[10,20],"limit":3000,"limit_prob":0.05})",
-      R"({"enable":false,"refresh":false})",
-      R"({"enable":false})",
-      R"({"enable":false,"value":2})",
-      R"({"enable":false})",
-      R"({"enable":false})",
-      R"({"enable":true,"keep_wake_time":600,"interval_time":10})",
-      R"({"enable":false,"startlevel":19,"cdlevels":50})",
-      R"({"enable":false})",
-      R"({"enable":true,"popup":true,"start":9,"times":[1,3],"probability":[23,8,1,17.5,15,17.5,9,9]})",
-      R"({"skin_enable":false,"shop_enable":false})",
-      R"({"enable":false})",
-  };
   RemoteConfigData d;
-  const auto& names = FieldNames();
-  for (size_t i = 0; i < names.size(); ++i) d.entries.push_back({names[i].first, names[i].second, values[i]});
+  for (const auto& e : kBuiltIn) d.entries.push_back({e.name, e.key, e.value});
   d.EmailAddress = {"support@example.com"};
   d.ShareAndroid = "https://example.com/vialyn";
   return d;

@@ -54,7 +54,6 @@ struct PrefStore::Impl {
   std::unordered_map<std::string, std::optional<Value>> pending;  // nullopt: delete the key
   bool pendingClear = false;                                      // DeleteAll before the pending keys
   sqlite3* db = nullptr;
-  std::string path;
   std::string setAside;
 
   ~Impl() { CloseDb(); }
@@ -210,7 +209,6 @@ bool PrefStore::Open(const std::string& path) {
     Report("cannot open store " + path + " (" + why + "); values are kept in memory only");
     return false;
   }
-  m.path = path;
   // Writes made before opening win over what the file holds.
   if (m.pendingClear) loaded.clear();
   for (auto& [k, v] : m.pending) {
@@ -268,7 +266,6 @@ void PrefStore::ResetForTests() {
   impl_->values.clear();
   impl_->pending.clear();
   impl_->pendingClear = false;
-  impl_->path.clear();
   impl_->setAside.clear();
 }
 

@@ -19,6 +19,17 @@
 
 namespace eng::Tweens {
 
+namespace detail {
+// Hands a set-up core to the runner; a duration of zero or less plays as an instant.
+template <class Core>
+Tween Launch(std::shared_ptr<Core> core, float duration, Target target) {
+  core->duration = duration > 0.f ? duration : 0.0;
+  core->target = std::move(target);
+  TweenMgr::Get().Add(core);
+  return Tween(std::move(core));
+}
+}  // namespace detail
+
 // A value read by `get` and written by `set` runs to `to` over `duration` seconds.
 template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
 Tween To(Get get, Set set, std::type_identity_t<T> to, float duration, Target target = {}) {
@@ -26,10 +37,7 @@ Tween To(Get get, Set set, std::type_identity_t<T> to, float duration, Target ta
   core->get = std::move(get);
   core->set = std::move(set);
   core->to = to;
-  core->duration = duration > 0.f ? duration : 0.0;
-  core->target = std::move(target);
-  TweenMgr::Get().Add(core);
-  return Tween(core);
+  return detail::Launch(std::move(core), duration, std::move(target));
 }
 
 // A plain value from `from` to `to`, handed to `onValue` (counters, fills, scroll positions).
@@ -42,10 +50,7 @@ Tween Value(T from, std::type_identity_t<T> to, float duration,
   core->from = from;
   core->to = to;
   core->fixedFrom = true;
-  core->duration = duration > 0.f ? duration : 0.0;
-  core->target = std::move(target);
-  TweenMgr::Get().Add(core);
-  return Tween(core);
+  return detail::Launch(std::move(core), duration, std::move(target));
 }
 
 // Shakes the value around its start: first towards start + strength, `vibrato` oscillations
@@ -60,10 +65,7 @@ Tween Punch(Get get, Set set, std::type_identity_t<T> strength, float duration, 
   core->strength = strength;
   core->vibrato = vibrato;
   core->elasticity = elasticity;
-  core->duration = duration > 0.f ? duration : 0.0;
-  core->target = std::move(target);
-  TweenMgr::Get().Add(core);
-  return Tween(core);
+  return detail::Launch(std::move(core), duration, std::move(target));
 }
 
 // An empty timeline to build with Append, Join, Insert and the callbacks. Without a target of its

@@ -1,7 +1,6 @@
 #include "sdk/runtime/AnalyticsLayer.h"
 
 #include <chrono>
-#include <filesystem>
 
 #include "engine/store/PrefStore.h"
 
@@ -32,19 +31,8 @@ nlohmann::json Merge(nlohmann::json own, const nlohmann::json& extra) {
 
 }  // namespace
 
-void AnalyticsLayer::Open(const std::string& dataDir) {
-  Close();
-  if (dataDir.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  path_ = (std::filesystem::path(dataDir) / kFileName).string();
-  out_.open(path_, std::ios::app | std::ios::binary);
-}
-
-void AnalyticsLayer::Close() {
-  if (out_.is_open()) out_.close();
-  path_.clear();
-}
+void AnalyticsLayer::Open(const std::string& dataDir) { log_.Open(dataDir, kFileName); }
+void AnalyticsLayer::Close() { log_.Close(); }
 
 nlohmann::json AnalyticsLayer::ToJson(const AnalyticsRecord& r) {
   return {{"time", r.time}, {"kind", r.kind}, {"name", r.name}, {"params", r.params}, {"routing", r.routing}};
@@ -52,11 +40,7 @@ nlohmann::json AnalyticsLayer::ToJson(const AnalyticsRecord& r) {
 
 void AnalyticsLayer::Append(AnalyticsRecord r) {
   r.time = NowMs();
-  if (out_.is_open()) {
-    // One line per record, flushed, so a killed process leaves only whole lines behind.
-    out_ << ToJson(r).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out_.flush();
-  }
+  if (log_.IsOpen()) log_.WriteLine(ToJson(r).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   recent_.push_back(std::move(r));
   while (recent_.size() > kRecentCapacity) recent_.pop_front();
 }

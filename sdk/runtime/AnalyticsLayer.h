@@ -4,11 +4,12 @@
 // folder, and the last records stay in memory for inspection. The BLevel and BPlay counters persist
 // in the preference store.
 #include <deque>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "sdk/runtime/LineLog.h"
 
 namespace zelko {
 
@@ -70,14 +71,13 @@ class AnalyticsLayer {
   const std::string& InstanceId() const { return instanceId_; }
 
   const std::deque<AnalyticsRecord>& Recent() const { return recent_; }
-  const std::string& FilePath() const { return path_; }
+  const std::string& FilePath() const { return log_.Path(); }
 
   static nlohmann::json ToJson(const AnalyticsRecord& r);
 
  private:
   void Append(AnalyticsRecord r);
-  std::string path_;
-  std::ofstream out_;
+  LineLog log_;
   std::deque<AnalyticsRecord> recent_;
   bool errorLogging_ = false;
   double revenueThreshold_ = 0;

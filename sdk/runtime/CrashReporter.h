@@ -1,8 +1,9 @@
 #pragma once
 // The local crash reporter: breadcrumbs, log lines, exceptions and custom keys appended to
 // crash.log in the data folder, one line each.
-#include <fstream>
 #include <string>
+
+#include "sdk/runtime/LineLog.h"
 
 namespace zelko {
 
@@ -15,13 +16,12 @@ class CrashReporter {
   void Log(const std::string& text) { Write("log", text); }
   void Exception(const std::string& text) { Write("exception", text); }
   void CustomKey(const std::string& key, const std::string& value) { Write("key", key + "=" + value); }
-  const std::string& FilePath() const { return path_; }
+  const std::string& FilePath() const { return log_.Path(); }
   int LinesWritten() const { return lines_; }
 
  private:
   void Write(const char* kind, const std::string& text);
-  std::string path_;
-  std::ofstream out_;
+  LineLog log_;
   int lines_ = 0;
 };
 

@@ -52,8 +52,8 @@ void RemoteConfigManager::SetOverride(const std::string& key, const std::string&
 
 void RemoteConfigManager::Initialise(const Values& defaults, double updateIntervalHours, bool debug) {
   (void)debug;
+  (void)updateIntervalHours;  // the local service fetches when asked, never on a schedule
   for (auto& [k, v] : defaults) defaults_[k] = v;
-  updateIntervalHours_ = updateIntervalHours;
   initialised_ = true;
   FetchAll(true);
 }
@@ -63,6 +63,12 @@ void RemoteConfigManager::RegisterDefault(const std::string& key, const std::str
 void RemoteConfigManager::FetchAll(bool immediately) {
   (void)immediately;  // the local service has no throttle to skip
   if (fetching_) return;
+  // Without a way back to the main thread the result could never land, and the fetch would stay in
+  // flight for good, turning every later fetch away.
+  if (!post_) {
+    LogWarning("--- Remote fetch skipped: the main-thread queue is not set up yet");
+    return;
+  }
   fetching_ = true;
   if (worker_.joinable()) worker_.join();
   // The worker sees only copies: the file path and the script's values as they are now.
@@ -86,7 +92,7 @@ void RemoteConfigManager::FetchAll(bool immediately) {
       Activate(fetched, false);
       if (onFetchCompleted) onFetchCompleted(ok);
     };
-    if (post) post(finish);
+    post(finish);
   });
 }
 

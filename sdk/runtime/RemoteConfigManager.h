@@ -64,7 +64,6 @@ class RemoteConfigManager {
   std::string overridePath_;
   bool initialised_ = false;
   bool fetching_ = false;
-  double updateIntervalHours_ = 0;
   Post post_;
   std::thread worker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -91,6 +91,25 @@ TEST(FrameLoop, PauseAndQuitReachListenersOncePerChange) {
   e.RemoveQuitListener(q);
 }
 
+TEST(FrameLoop, AListenerRemovedByAnEarlierOneIsNotCalledInTheSameRound) {
+  // The owner of a later listener may be gone once an earlier one has run (its destructor removes it).
+  Engine::ResetForTests();
+  Engine& e = Engine::Get();
+  std::vector<std::string> log;
+  int laterPause = 0, laterResize = 0, laterHook = 0;
+  e.AddPauseListener([&](bool) { e.RemovePauseListener(laterPause); });
+  laterPause = e.AddPauseListener([&](bool) { log.push_back("pause"); });
+  e.AddResizeListener([&](int, int) { e.RemoveResizeListener(laterResize); });
+  laterResize = e.AddResizeListener([&](int, int) { log.push_back("resize"); });
+  const int first = e.AddFrameHook([&](float) { e.RemoveFrameHook(laterHook); });
+  laterHook = e.AddFrameHook([&](float) { log.push_back("hook"); });
+  e.SetPaused(true);
+  e.SetScreenSize(800, 600);
+  e.RunFrame(1.f / 60.f);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  e.RemoveFrameHook(first);
+}
+
 TEST(FrameLoop, ResizeTellsListenersAndCanvasesTheNewSize) {
   Engine::ResetForTests();
   int w = 0, h = 0;

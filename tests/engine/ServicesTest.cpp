@@ -1,6 +1,9 @@
 // Device services and audio in headless runs: nothing leaves the process, requests are recorded.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -32,5 +35,14 @@ TEST(HeadlessAudio, RequestsAreRecordedAndMusicIsNotRestarted) {
   EXPECT_TRUE(a.MusicPlaying());
   a.StopMusic();
   EXPECT_FALSE(a.MusicPlaying());
-  EXPECT_EQ(a.Requests(), (std::vector<std::string>{"sound/click", "music:sound/bgm", "music:sound/bgm"}));
+  EXPECT_EQ(a.Requests(), (std::deque<std::string>{"sound/click", "music:sound/bgm", "music:sound/bgm"}));
+}
+
+TEST(HeadlessAudio, TheRequestLogKeepsOnlyTheLatestSounds) {
+  Audio::ResetForTests();
+  Audio& a = Audio::Get();
+  for (size_t i = 0; i < Audio::RequestLogSize + 10; ++i) a.PlaySound("sound/" + std::to_string(i));
+  ASSERT_EQ(a.Requests().size(), Audio::RequestLogSize);
+  EXPECT_EQ(a.Requests().front(), "sound/10");
+  EXPECT_EQ(a.Requests().back(), "sound/" + std::to_string(Audio::RequestLogSize + 9));
 }

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -63,6 +66,41 @@ TEST(BoardScript, TapTubePoursAndDumpShowsTheBoard) {
   ProcessRun bad = Vialyn(args, "tap-tube 7\\n");
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.out.find("tap-tube: no tube 7 (the board has 3)"), std::string::npos) << bad.out;
+  std::filesystem::remove_all(dir);
+}
+
+// The dump lines of a run, in order.
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  size_t at = 0;
+  while (at < out.size()) {
+    size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string line = out.substr(at, end - at);
+    if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line, nullptr, false));
+    at = end + 1;
+  }
+  return dumps;
+}
+
+TEST(BoardScript, SetLevelReplacesTheBoardInPlayWithTheChosenLevel) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vialyn-setlevel-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string args = "--headless --data-dir " + dir.string() + " --script -";
+  // A lifted ball and a pour on level 1 must not survive the jump.
+  ProcessRun jump = Vialyn(args, "tap-tube 1\\nwait 0.2\\nset-level 12\\nframes 2\\ndump\\n");
+  ASSERT_EQ(jump.code, 0) << jump.out;
+  // The board a fresh start on the stored level 12 builds.
+  ProcessRun fresh = Vialyn(args, "dump\\n");
+  ASSERT_EQ(fresh.code, 0) << fresh.out;
+  const auto a = Dumps(jump.out);
+  const auto b = Dumps(fresh.out);
+  ASSERT_EQ(a.size(), 1u) << jump.out;
+  ASSERT_EQ(b.size(), 1u) << fresh.out;
+  EXPECT_EQ(a[0]["normal_level"], 12);
+  EXPECT_EQ(a[0]["tubes"], b[0]["tubes"]);
+  EXPECT_TRUE(a[0]["selected"].is_null());
+  EXPECT_EQ(a[0]["pours"], 0);
   std::filesystem::remove_all(dir);
 }
 

@@ -71,3 +71,14 @@ TEST_F(RemoteConfigTest, AFetchFinishesOnTheMainThreadAndTellsTheListenersOfChan
   EXPECT_EQ(changed.size(), 2u);
   EXPECT_EQ(ZelkoSDK::GetRemoteString("music_config"), R"({"enable":false})");
 }
+
+TEST_F(RemoteConfigTest, AFetchAskedForBeforeTheStartDoesNotBlockTheStartUpFetch) {
+  int fetches = 0;
+  ZelkoSDK::Callbacks.Remote.OnRemoteFetchComplete.Add([&](bool ok) { fetches += ok; });
+  ZelkoSDK::FetchAllRemote(true);  // no main-thread queue yet: nowhere to deliver a result
+  ZelkoSDK::Runtime().remote.WaitForFetch();
+  EXPECT_FALSE(ZelkoSDK::Runtime().remote.FetchInFlight());
+  ZelkoSDK::Init(GameConfig(), nullptr);
+  Seconds(1);
+  EXPECT_EQ(fetches, 1);
+}

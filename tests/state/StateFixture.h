@@ -44,13 +44,7 @@ class StateFixture : public ::testing::Test {
     tzset();
   }
   static void ResetAll() {
-    AnalyticsSessionKeeper::ResetForTests();
-    BallAnalytics::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    GData::ResetForTests();
-    ConfigMgr::ResetForTests();
-    CalculagraphHelper::ResetForTests();
-    EventMgr::ResetForTests();
+    Restart();
     eng::Engine::ResetForTests();
     eng::PrefStore::Get().ResetForTests();
   }
@@ -59,7 +53,7 @@ class StateFixture : public ::testing::Test {
     DateTime::SetClockForTests([t]() { return t; });
   }
   // A new process on the same device: everything but the store is dropped.
-  void Restart() {
+  static void Restart() {
     AnalyticsSessionKeeper::ResetForTests();
     BallAnalytics::ResetForTests();
     ZelkoSDK::ResetForTests();
