@@ -59,6 +59,17 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
     out = args[++i];
     return true;
   };
+  auto count = [&](size_t& i, const std::string& flag, std::optional<int>& out) {
+    std::string v;
+    if (!value(i, flag, v)) return false;
+    int n = 0;
+    if (!Number(v, n) || n < 0) {
+      error = flag + " needs a whole number >= 0, got '" + v + "'";
+      return false;
+    }
+    out = n;
+    return true;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -72,13 +83,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       if (!value(i, a, v)) return false;
       o.dataDir = v;
     } else if (a == "--frames") {
-      if (!value(i, a, v)) return false;
-      int n = 0;
-      if (!Number(v, n) || n < 0) {
-        error = "--frames needs a whole number >= 0, got '" + v + "'";
-        return false;
-      }
-      o.frames = n;
+      if (!count(i, a, o.frames)) return false;
     } else if (a == "--seed") {
       if (!value(i, a, v)) return false;
       uint64_t s = 0;
@@ -118,13 +123,7 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       }
       o.adsGiven = true;
     } else if (a == "--autoplay") {
-      if (!value(i, a, v)) return false;
-      int n = 0;
-      if (!Number(v, n) || n < 0) {
-        error = "--autoplay needs a whole number >= 0, got '" + v + "'";
-        return false;
-      }
-      o.autoplay = n;
+      if (!count(i, a, o.autoplay)) return false;
     } else {
       error = "unknown option '" + a + "'";
       return false;

@@ -38,7 +38,9 @@ void RegisterScript() {
     GameMgr* mgr = GameMgr::Current();
     if (mgr == nullptr) throw eng::ScriptError("no board");
     const long n = eng::ScriptDriver::ParseInt(args[0], "tube index");
-    TubeData* t = mgr->GetTube(static_cast<int>(n));
+    // Compared before narrowing, so an index past the int range cannot wrap onto a real tube.
+    const bool onBoard = n >= 0 && n < static_cast<long>(mgr->Tubes().size());
+    TubeData* t = onBoard ? mgr->GetTube(static_cast<int>(n)) : nullptr;
     if (t == nullptr)
       throw eng::ScriptError("no tube " + args[0] + " (the board has " +
                              std::to_string(mgr->Tubes().size()) + ")");

@@ -1,4 +1,6 @@
 // Script commands and dump fields of the player state, the facade and the analytics records.
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
@@ -72,6 +74,7 @@ AppStartup scriptState(10, [](const AppOptions&) {
   d.AddCommand("set-level", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "level");
     if (n < 1) throw eng::ScriptError("set-level: the level must be 1 or more");
+    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("set-level: the level is too large");
     g().SetNormalLevel(static_cast<int>(n));
     // The board on screen shows the level chosen: a normal level in play is left for level N, as
     // the controller enters any next level.
@@ -80,6 +83,8 @@ AppStartup scriptState(10, [](const AppOptions&) {
   d.AddCommand("add-coins", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "coins");
     if (n < 0) throw eng::ScriptError("add-coins: the amount must not be negative");
+    // Past the int range the amount would wrap, possibly to a negative one.
+    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("add-coins: the amount is too large");
     g().AddCoins(static_cast<int>(n), GetRewardType::UseCoin);
   });
   d.AddCommand("show-ad", "PLACEMENT", [](const std::vector<std::string>& a) {

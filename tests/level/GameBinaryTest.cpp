@@ -104,4 +104,31 @@ TEST(BoardScript, SetLevelReplacesTheBoardInPlayWithTheChosenLevel) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(BoardScript, NumbersPastTheIntRangeAreRefusedRatherThanWrapped) {
+  const auto dir = std::filesystem::temp_directory_path() / ("vialyn-bignum-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  const std::string args = "--headless --data-dir " + dir.string() + " --script -";
+  struct Case {
+    const char* line;  // each would land on a small number once narrowed to an int
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap-tube 4294967296", "tap-tube: no tube 4294967296"},
+      {"set-level 4294967297", "set-level: the level is too large"},
+      {"add-coins 4294967295", "add-coins: the amount is too large"},
+  };
+  for (const auto& c : cases) {
+    ProcessRun r = Vialyn(args, std::string(c.line) + "\\ndump\\n");
+    EXPECT_NE(r.code, 0) << c.line;
+    EXPECT_NE(r.out.find(c.error), std::string::npos) << c.line << "\n" << r.out;
+    EXPECT_TRUE(Dumps(r.out).empty()) << c.line;  // the script stops at the refused line
+  }
+  ProcessRun after = Vialyn(args, "dump\\n");
+  const auto d = Dumps(after.out);
+  ASSERT_EQ(d.size(), 1u) << after.out;
+  EXPECT_EQ(d[0]["normal_level"], 1);
+  EXPECT_EQ(d[0]["coins"], 0);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
