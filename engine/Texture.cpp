@@ -9,6 +9,10 @@
 
 namespace eng {
 
+namespace {
+uint64_t g_nextTextureId = 1;
+}  // namespace
+
 std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
   SDL_Surface* s = nullptr;
   bool svg = file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
@@ -35,6 +39,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     if (!rgba) return nullptr;
   }
   std::shared_ptr<Texture> t(new Texture());
+  t->id_ = g_nextTextureId++;
   t->surface_ = rgba;
   t->w_ = rgba->w;
   t->h_ = rgba->h;
@@ -61,7 +66,16 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
   uint64_t gen = Renderer::GenerationOf(renderer);
   if (gpu_ && gpuGeneration_ == gen && Renderer::IsGenerationAlive(gen)) return gpu_;
   if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);
-  gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  // Some renderers blit much faster from one layout (the software one from its target's).
+  Uint32 format = Renderer::UploadFormatOf(renderer);
+  if (format && format != surface_->format->format) {
+    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface_, format, 0)) {
+      gpu_ = SDL_CreateTextureFromSurface(renderer, c);
+      SDL_FreeSurface(c);
+    }
+  } else {
+    gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  }
   gpuGeneration_ = gen;
   if (gpu_) {
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);

@@ -22,6 +22,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
+  // Unique for the life of the process (addresses are reused, ids are not): a key for derived pictures.
+  uint64_t Id() const { return id_; }
   int Width() const { return w_; }
   int Height() const { return h_; }
   SDL_Surface* Surface() const { return surface_; }
@@ -37,6 +39,7 @@ class Texture {
   SDL_Texture* gpu_ = nullptr;
   uint64_t gpuGeneration_ = 0;
   int w_ = 0, h_ = 0;
+  uint64_t id_ = 0;
 };
 
 }  // namespace eng

@@ -81,7 +81,7 @@ void BM_SoftwareDraw(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
   {
-    Renderer r(sw);
+    Renderer r(sw, SDL_PIXELFORMAT_RGBA32);
     Engine::Get().RunFrame(1.f / 60.f);
     Engine::Get().DrawScene(r);
     for (auto _ : state) {
@@ -103,7 +103,7 @@ void BM_ChangingText(benchmark::State& state) {
   auto* t = Engine::Get().Root().Find("UIRoot/Label0")->GetComponent<Text>();
   int n = 0;
   {
-    Renderer r(sw);
+    Renderer r(sw, SDL_PIXELFORMAT_RGBA32);
     for (auto _ : state) {
       t->SetText("00:" + std::to_string(n++ % 60));
       Engine::Get().DrawScene(r);
@@ -127,7 +127,7 @@ void BM_ScalingPanel(benchmark::State& state) {
   SDL_Renderer* sw = SDL_CreateSoftwareRenderer(surface);
   int frame = 0;
   {
-    Renderer r(sw);
+    Renderer r(sw, SDL_PIXELFORMAT_RGBA32);
     for (auto _ : state) {
       float t = static_cast<float>(frame++ % 40) / 20.f;
       float s = state.range(0) ? 0.8f + 0.2f * (t < 1.f ? t : 2.f - t) : 1.f;

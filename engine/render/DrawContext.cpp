@@ -44,7 +44,11 @@ float DrawContext::PixelScale() const {
   return (sx + sy) * 0.5f;
 }
 
-void DrawContext::DrawTexture(Texture& texIn, RectF local, Color tint, RectF src) const {
+void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) const {
+  Blit(tex, local, tint, src, false);
+}
+
+void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool bakeTint) const {
   SDL_Renderer* sdl = renderer_.Sdl();
   Texture* texp = &texIn;
   if (!texIn.SvgSource().empty() && src.w <= 0.f) {
@@ -61,6 +65,17 @@ void DrawContext::DrawTexture(Texture& texIn, RectF local, Color tint, RectF src
   if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
   SDL_Color c = ToSdl(tint, alpha_);
   if (c.a == 0) return;
+  const bool soft = renderer_.IsSoftware();
+  if (soft && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+    // Modulation takes the software blitter off its fast paths (several times slower per pixel):
+    // draw a pre-tinted copy once the tint holds still.
+    if (Texture* tinted = renderer_.Tinted(tex, c.r, c.g, c.b, c.a, bakeTint)) {
+      if (SDL_Texture* tt = tinted->Get(sdl)) {
+        t = tt;
+        c = {255, 255, 255, 255};
+      }
+    }
+  }
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
 
@@ -82,7 +97,16 @@ void DrawContext::DrawTexture(Texture& texIn, RectF local, Color tint, RectF src
   float w = local.w * sx, h = local.h * sy;
   float angle = std::atan2(m.b, m.a) * 180.f / kPi;
   SDL_FRect d{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
-  if (std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE) {
+  bool straight = std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE;
+  if (straight && soft && s.x == 0 && s.y == 0 && s.w == tex.Width() && s.h == tex.Height() &&
+      std::fabs(w - static_cast<float>(s.w)) < 1.f && std::fabs(h - static_cast<float>(s.h)) < 1.f) {
+    // A picture made for this size: the software renderer truncates fractional sizes and would then
+    // stretch it (slowly, through scratch surfaces); place it on whole pixels at its own size instead.
+    d = {std::floor(d.x + (w - static_cast<float>(s.w)) * 0.5f + 0.5f),
+         std::floor(d.y + (h - static_cast<float>(s.h)) * 0.5f + 0.5f), static_cast<float>(s.w),
+         static_cast<float>(s.h)};
+  }
+  if (straight) {
     SDL_RenderCopyF(sdl, t, &s, &d);
   } else {
     SDL_RenderCopyExF(sdl, t, &s, &d, angle, nullptr, flip);
@@ -90,6 +114,33 @@ void DrawContext::DrawTexture(Texture& texIn, RectF local, Color tint, RectF src
 }
 
 void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
+  const Affine2& m = toScreen_;
+  const bool axisAligned = m.b == 0.f && m.c == 0.f;
+  if (renderer_.IsSoftware() && axisAligned) {
+    // Whole-pixel edges, as the software rasteriser covers pixels by their centres.
+    Vec2 a = m.Apply({local.x, local.y}), b = m.Apply({local.x + local.w, local.y + local.h});
+    int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    if (top == bottom) {
+      // A filled rectangle has its own fast blend; triangles are rasterised pixel by pixel.
+      SDL_Color c = ToSdl(top, alpha_);
+      if (c.a == 0) return;
+      SDL_SetRenderDrawBlendMode(renderer_.Sdl(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_.Sdl(), c.r, c.g, c.b, c.a);
+      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderFillRect(renderer_.Sdl(), &r);
+      SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
+      return;
+    }
+    // A gradient made at the size shown: no stretching through scratch surfaces.
+    if (x1 - x0 <= 4096 && y1 - y0 <= 4096) {
+      if (Texture* g = renderer_.GradientAt(top, bottom, x1 - x0, y1 - y0)) {
+        DrawTexture(*g, local, Color::White());
+        return;
+      }
+    }
+  }
   if (!(top == bottom)) {
     // Vertex colours band visibly in the software rasteriser; a stretched picture stays smooth.
     if (Texture* g = renderer_.GradientTexture(top, bottom)) {
@@ -99,7 +150,6 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
   }
   SDL_Color ct = ToSdl(top, alpha_), cb = ToSdl(bottom, alpha_);
   if (ct.a == 0 && cb.a == 0) return;
-  const Affine2& m = toScreen_;
   Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
                m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
   std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, ct, {0, 0}},
@@ -126,12 +176,12 @@ void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) co
   px.ringWidth = style.ringWidth * (sx + sy) * 0.5f;
   float k = 1.f;
   int w = ew, h = eh;
-  if (Texture* t = renderer_.ShapeFor(px, ew, eh, k, w, h)) DrawTexture(*t, local, tint);
+  if (Texture* t = renderer_.ShapeFor(px, ew, eh, k, w, h)) Blit(*t, local, tint, {}, true);
   px.cornerRadius *= k;
   px.ringWidth *= k;
   if (style.shaded && (style.shape == Shape::Circle || style.shape == Shape::RoundedRect)) {
     // A soft white highlight on top: shading alone can only darken the tint.
-    if (Texture* hl = renderer_.HighlightTexture(px, w, h)) DrawTexture(*hl, local, {1.f, 1.f, 1.f, tint.a});
+    if (Texture* hl = renderer_.HighlightTexture(px, w, h)) Blit(*hl, local, {1.f, 1.f, 1.f, tint.a}, {}, true);
   }
 }
 

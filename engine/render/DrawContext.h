@@ -53,6 +53,9 @@ class DrawContext {
                   float borderScale) const;
 
  private:
+  // bakeTint: pictures the renderer has just made for this draw take their tint at once.
+  void Blit(Texture& tex, RectF local, Color tint, RectF src, bool bakeTint) const;
+
   Renderer& renderer_;
   Affine2 toScreen_;
   float alpha_;

@@ -20,24 +20,52 @@ std::map<SDL_Renderer*, uint64_t>& LiveMap() {
   static std::map<SDL_Renderer*, uint64_t> m;
   return m;
 }
+std::map<SDL_Renderer*, uint32_t>& UploadFormats() {
+  static std::map<SDL_Renderer*, uint32_t> m;
+  return m;
+}
 std::set<uint64_t>& Alive() {
   static std::set<uint64_t> s;
   return s;
 }
 constexpr int64_t kKeepFrames = 180;  // cached pictures unused this long are dropped
+constexpr int kExactShapePixels = 256 * 256;
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(g_nextGeneration++) {
+Renderer::Renderer(SDL_Renderer* sdl, uint32_t targetFormat) : sdl_(sdl), generation_(g_nextGeneration++) {
   LiveMap()[sdl] = generation_;
   Alive().insert(generation_);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // The software blitter has fast paths only for 8-bit ARGB sources over targets with the same colour
+  // layout (window surfaces and our off-screen frames); other layouts go through a generic per-pixel loop.
+  uint32_t format = 0;
+  if (software_) {
+    SDL_Window* win = SDL_RenderGetWindow(sdl_);
+    uint32_t target = targetFormat ? targetFormat
+                      : win        ? SDL_GetWindowPixelFormat(win)
+                                   : static_cast<uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+    format = target == SDL_PIXELFORMAT_ABGR8888 || target == SDL_PIXELFORMAT_BGR888
+                 ? static_cast<uint32_t>(SDL_PIXELFORMAT_ABGR8888)
+                 : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+  }
+  UploadFormats()[sdl_] = format;
 }
 
 Renderer::~Renderer() {
   shapes_.clear();
   texts_.clear();
   Alive().erase(generation_);
-  if (auto it = LiveMap().find(sdl_); it != LiveMap().end() && it->second == generation_) LiveMap().erase(it);
+  if (auto it = LiveMap().find(sdl_); it != LiveMap().end() && it->second == generation_) {
+    LiveMap().erase(it);
+    UploadFormats().erase(sdl_);
+  }
+}
+
+uint32_t Renderer::UploadFormatOf(SDL_Renderer* sdl) {
+  auto it = UploadFormats().find(sdl);
+  return it == UploadFormats().end() ? 0 : it->second;
 }
 
 bool Renderer::IsGenerationAlive(uint64_t g) { return Alive().count(g) > 0; }
@@ -108,8 +136,11 @@ Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, i
   auto it = asked_.find(key);
   bool steady = it != asked_.end() && frame_ - it->second <= 1;
   asked_[key] = frame_;
-  w = steady ? ew : Ladder(ew);
-  h = steady ? eh : Ladder(eh);
+  // The software renderer stretches pictures slowly (and a shape made for a small size costs little to
+  // make), so small shapes are always made at the size shown there.
+  bool exact = steady || (software_ && ew * eh <= kExactShapePixels);
+  w = exact ? ew : Ladder(ew);
+  h = exact ? eh : Ladder(eh);
   k = std::min(static_cast<float>(w) / ew, static_cast<float>(h) / eh);
   ShapeStyle px = style;
   px.cornerRadius *= k;
@@ -205,6 +236,60 @@ Texture* Renderer::SvgAt(const std::string& file, int w, int h) {
   return e.tex.get();
 }
 
+Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool now) {
+  SDL_Surface* src = picture.Surface();  // RGBA32
+  if (!src) return nullptr;
+  std::string key = "tint:" + std::to_string(picture.Id()) + ":" +
+                    std::to_string((static_cast<uint32_t>(r) << 24) | (g << 16) | (b << 8) | a);
+  auto found = shapes_.find(key);
+  if (found == shapes_.end()) {
+    auto it = asked_.find(key);
+    bool steady = it != asked_.end() && frame_ - it->second <= 1;
+    asked_[key] = frame_;
+    if (!steady && !now) return nullptr;
+    const int w = src->w, h = src->h;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    const unsigned mod[4] = {r, g, b, a};
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* sp = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
+      uint8_t* dp = &px[static_cast<size_t>(y) * w * 4];
+      // The same rounding as the blitter's own modulation.
+      for (int x = 0; x < w * 4; ++x) dp[x] = static_cast<uint8_t>(sp[x] * mod[x & 3] / 255);
+    }
+    Entry e;
+    e.tex = Texture::FromRgba(w, h, px.data());
+    found = shapes_.emplace(key, std::move(e)).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second.tex.get();
+}
+
+Texture* Renderer::GradientAt(Color top, Color bottom, int w, int h) {
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+  auto q = [](float v) { return std::to_string(std::lround(v * 1000.f)); };
+  std::string key = "grad" + std::to_string(w) + "x" + std::to_string(h) + ":" + q(top.r) + "," + q(top.g) + "," +
+                    q(top.b) + "," + q(top.a) + ":" + q(bottom.r) + "," + q(bottom.g) + "," + q(bottom.b) + "," +
+                    q(bottom.a);
+  auto& e = shapes_[key];
+  if (!e.tex) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+      // Row centres, as a smooth stretch of the top and bottom rows would sample them.
+      float t = std::clamp(((y + 0.5f) * 256.f / h - 0.5f) / 255.f, 0.f, 1.f);
+      Color c = Lerp(top, bottom, t);
+      uint8_t rgba[4] = {static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
+                         static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
+                         static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)),
+                         static_cast<uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255))};
+      uint8_t* row = &px[static_cast<size_t>(y) * w * 4];
+      for (int x = 0; x < w; ++x) std::copy(rgba, rgba + 4, row + static_cast<size_t>(x) * 4);
+    }
+    e.tex = Texture::FromRgba(w, h, px.data());
+  }
+  e.lastUsed = frame_;
+  return e.tex.get();
+}
+
 Texture* Renderer::TextTexture(const TextRequest& r) {
   if (r.text.empty() || r.pixelSize <= 0) return nullptr;
   std::string key = r.family + "|" + std::to_string(r.pixelSize) + "|" + (r.bold ? "b" : "r") + "|" +
@@ -220,7 +305,30 @@ Texture* Renderer::TextTexture(const TextRequest& r) {
   return it->second.tex.get();
 }
 
+size_t Renderer::CachedBytes() const {
+  size_t bytes = 0;
+  for (auto* m : {&shapes_, &texts_})
+    for (auto& kv : *m)
+      if (kv.second.tex) bytes += static_cast<size_t>(kv.second.tex->Width()) * kv.second.tex->Height() * 8;
+  return bytes;
+}
+
 void Renderer::EndFrame() {
+  // Animated sizes and tints can make a new picture every frame: bound the memory they hold.
+  size_t bytes = CachedBytes();
+  if (bytes > kCacheLimitBytes) {
+    std::vector<std::pair<int64_t, std::pair<std::unordered_map<std::string, Entry>*, std::string>>> old;
+    for (auto* m : {&shapes_, &texts_})
+      for (auto& kv : *m)
+        if (kv.second.lastUsed < frame_) old.push_back({kv.second.lastUsed, {m, kv.first}});
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& o : old) {
+      if (bytes <= kCacheLimitBytes) break;
+      auto it = o.second.first->find(o.second.second);
+      if (it->second.tex) bytes -= static_cast<size_t>(it->second.tex->Width()) * it->second.tex->Height() * 8;
+      o.second.first->erase(it);
+    }
+  }
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (auto it = asked_.begin(); it != asked_.end();) {

@@ -28,8 +28,9 @@ struct TextRequest {
 
 class Renderer {
  public:
-  // Does not own the SDL renderer.
-  explicit Renderer(SDL_Renderer* sdl);
+  // Does not own the SDL renderer. targetFormat: the pixel layout drawn into when it is not a window's
+  // (off-screen software frames); 0 takes the window's, else 8-bit ARGB.
+  explicit Renderer(SDL_Renderer* sdl, uint32_t targetFormat = 0);
   ~Renderer();
   SDL_Renderer* Sdl() const { return sdl_; }
   // A distinct number for every renderer ever made, so textures know whether their copies are still valid.
@@ -37,6 +38,10 @@ class Renderer {
   static bool IsGenerationAlive(uint64_t generation);
   // The generation of the live Renderer wrapping an SDL renderer (0 when none does).
   static uint64_t GenerationOf(SDL_Renderer* sdl);
+  // The pixel layout pictures are best uploaded in for an SDL renderer (0: whatever SDL picks).
+  static uint32_t UploadFormatOf(SDL_Renderer* sdl);
+  // Drawing on the CPU: tints and scaling are costly per pixel there, so pictures are prepared instead.
+  bool IsSoftware() const { return software_; }
 
   int Width() const;
   int Height() const;
@@ -67,9 +72,20 @@ class Renderer {
     w = clip_[2];
     h = clip_[3];
   }
+  // A copy of a picture with its colour and opacity multiplied by r, g, b, a (0..255), for renderers where
+  // tinting while drawing is slow. Made once the same tint has been asked for in two frames running (a
+  // colour or fade animation would otherwise make a picture every frame); null until then, or when the
+  // picture has no pixels in memory. now: make it at once (the picture itself was just made for this size).
+  Texture* Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool now = false);
+  // A vertical gradient picture of exactly w x h pixels (drawn without stretching).
+  Texture* GradientAt(Color top, Color bottom, int w, int h);
   // White text (tinted when drawn); null for empty text or when no font is found.
   Texture* TextTexture(const TextRequest& req);
   void EndFrame();  // ages the caches
+  // Bytes held by cached pictures (in memory and the renderer's copies); kept under the limit at the
+  // end of each frame by dropping the least recently used.
+  size_t CachedBytes() const;
+  static constexpr size_t kCacheLimitBytes = size_t{128} << 20;
 
   // Text measurement without drawing (pixels).
   static bool MeasureText(const TextRequest& req, int& w, int& h);
@@ -77,6 +93,7 @@ class Renderer {
  private:
   SDL_Renderer* sdl_;
   uint64_t generation_;
+  bool software_ = false;
   int clip_[4]{0, 0, 0, 0};
   int64_t frame_ = 0;
   struct Entry {
@@ -84,7 +101,7 @@ class Renderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<std::string, Entry> shapes_;
-  std::unordered_map<std::string, int64_t> asked_;  // exact shape sizes: frame last asked
+  std::unordered_map<std::string, int64_t> asked_;  // exact shape sizes and tints: frame last asked
   std::unordered_map<std::string, Entry> texts_;
 };
 

@@ -1,0 +1,157 @@
+// Drawing frames with the software renderer the way a window without a GPU does: pictures are
+// prepared (tinted, sized, graded) for its fast paths, and must look as the plain drawing would.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/render/Renderer.h"
+
+using namespace eng;
+
+namespace {
+// An off-screen frame of 200 x 200 pixels in a given layout, drawn frame after frame by one renderer.
+struct Frame {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  explicit Frame(Uint32 format) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, format);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<Renderer>(sdl, format);
+  }
+  ~Frame() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void Draw() {
+    Engine::Get().DrawScene(*renderer);
+    SDL_RenderPresent(sdl);
+  }
+  SDL_Color At(int x, int y) const {
+    Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4);
+    SDL_Color c;
+    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+};
+
+struct SoftwareDraw : ::testing::Test {
+  void SetUp() override {
+    Engine::ResetForTests();
+    Engine::Get().SetScreenSize(200, 200);
+    Engine::Get().MainCamera().SetBackgroundColor({0.5f, 0.5f, 0.5f, 1.f});
+    Engine::Get().MainCamera().SetOrthographicSize(1.f);  // 100 px per unit
+  }
+  void TearDown() override { Engine::ResetForTests(); }
+  Sprite* AddShape(Shape shape, Vec2 size, Color c) {
+    auto* s = Engine::Get().Root().CreateChild("shape")->AddComponent<Sprite>();
+    s->SetShape(shape);
+    s->SetSize(size);
+    s->SetColor(c);
+    return s;
+  }
+};
+
+void ExpectNear(SDL_Color got, int r, int g, int b, int tolerance, const char* what) {
+  EXPECT_NEAR(got.r, r, tolerance) << what;
+  EXPECT_NEAR(got.g, g, tolerance) << what;
+  EXPECT_NEAR(got.b, b, tolerance) << what;
+}
+}  // namespace
+
+TEST_F(SoftwareDraw, TintedTranslucentShapesKeepTheirColourInEveryTargetLayoutAndFrame) {
+  // Tint 0.9/0.3/0.1 at 60% over mid grey: the first frame modulates while drawing, later frames draw a
+  // pre-tinted copy; both, and both target layouts, must agree (a swapped channel shows as a wrong hue).
+  AddShape(Shape::Circle, {1.2f, 1.2f}, {0.9f, 0.3f, 0.1f, 0.6f});
+  const int r = 230 * 6 / 10 + 128 * 4 / 10, g = 77 * 6 / 10 + 128 * 4 / 10, b = 26 * 6 / 10 + 128 * 4 / 10;
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+    Frame f(format);
+    for (int frame = 0; frame < 3; ++frame) {
+      f.Draw();
+      std::string what = std::string(SDL_GetPixelFormatName(format)) + " frame " + std::to_string(frame);
+      ExpectNear(f.At(100, 100), r, g, b, 3, what.c_str());
+      ExpectNear(f.At(5, 5), 128, 128, 128, 0, what.c_str());
+    }
+  }
+}
+
+TEST_F(SoftwareDraw, FractionalSizesAreDrawnAtTheirOwnPixelSizeOnWholePixels) {
+  // 97.7 x 59.7 px: made as a 98 x 60 picture, which must be placed unstretched (not truncated to 97 x 59
+  // and scaled) and centred on its spot.
+  AddShape(Shape::RoundedRect, {0.977f, 0.597f}, {1.f, 0.f, 0.f, 1.f})->SetShape(Shape::RoundedRect, 0.1f);
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  for (int frame = 0; frame < 2; ++frame) {
+    f.Draw();
+    int first = -1, last = -1, top = -1, bottom = -1;
+    for (int x = 0; x < 200; ++x)
+      if (f.At(x, 100).r > 200 && f.At(x, 100).g < 60) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    for (int y = 0; y < 200; ++y)
+      if (f.At(100, y).r > 200 && f.At(100, y).g < 60) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    EXPECT_EQ(last - first + 1, 98) << "frame " << frame;
+    EXPECT_EQ(bottom - top + 1, 60) << "frame " << frame;
+    EXPECT_NEAR((first + last + 1) * 0.5, 100.0, 1.0);
+    EXPECT_NEAR((top + bottom + 1) * 0.5, 100.0, 1.0);
+  }
+}
+
+TEST_F(SoftwareDraw, SolidAndGradedFillsCoverExactlyTheirRectangle) {
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  ui->AddComponent<Canvas>();
+  Node* shade = ui->CreateUIChild("Shade");  // the left half, half-transparent black
+  shade->Rect()->SetAnchors({0.f, 0.f}, {0.5f, 1.f});
+  shade->Rect()->SetSizeDelta({0.f, 0.f});
+  shade->AddComponent<Image>(Color{0.f, 0.f, 0.f, 0.5f});
+  Node* band = ui->CreateUIChild("Band");  // the right half, red at the top to blue at the bottom
+  band->Rect()->SetAnchors({0.5f, 0.f}, {1.f, 1.f});
+  band->Rect()->SetSizeDelta({0.f, 0.f});
+  band->AddComponent<Image>()->SetGradient({1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f});
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  f.Draw();
+  ExpectNear(f.At(0, 0), 64, 64, 64, 2, "shade, first column");
+  ExpectNear(f.At(99, 199), 64, 64, 64, 2, "shade, last column");
+  struct Row {
+    int y, r, b;
+  } rows[] = {{0, 255, 0}, {100, 128, 128}, {199, 0, 255}};
+  for (const Row& row : rows) {
+    ExpectNear(f.At(100, row.y), row.r, 0, row.b, 4, ("band row " + std::to_string(row.y)).c_str());
+    ExpectNear(f.At(199, row.y), row.r, 0, row.b, 4, ("band row " + std::to_string(row.y) + ", right").c_str());
+  }
+  int prev = 256;
+  for (int y = 0; y < 200; ++y) {  // smooth: no step back, no jump of more than a few levels
+    int v = f.At(150, y).r;
+    EXPECT_LE(v, prev) << "row " << y;
+    if (y > 0) {
+      EXPECT_LE(prev - v, 4) << "row " << y;
+    }
+    prev = v;
+  }
+}
+
+TEST_F(SoftwareDraw, CachedPicturesStayBoundedWhileASizeAnimates) {
+  // Every frame a new size (and a new pre-tinted copy): without a bound this would hold ~300 MB.
+  Sprite* s = AddShape(Shape::Circle, {2.f, 2.f}, {0.2f, 0.6f, 0.9f, 1.f});
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  size_t most = 0;
+  for (int frame = 0; frame < 450; ++frame) {
+    s->SetSize({(100.f + static_cast<float>(frame % 150)) / 100.f, (240.f + static_cast<float>(frame / 150)) / 100.f});
+    f.Draw();
+    most = std::max(most, f.renderer->CachedBytes());
+  }
+  EXPECT_LE(most, Renderer::kCacheLimitBytes + (size_t{4} << 20));
+  ExpectNear(f.At(100, 100), 51, 153, 230, 2, "still drawn in its colour");
+}
