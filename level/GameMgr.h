@@ -80,10 +80,6 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void PlayDailyChallengeByDay(bool luck_coin);
   bool IsMoving() const;
   bool IsLevelWon() const { return _levelWon; }
-  // True while a pop-up window is open. The level cannot see the screens: the panel manager hands in
-  // its open-window count at start-up.
-  bool IsPause() const { return windowCount_ && windowCount_() > 0; }
-  static void SetWindowCount(std::function<int()> count) { windowCount_ = std::move(count); }
   bool IsOnMoving() const;
   TubeData* GetTube(int index) const;
   const std::vector<TubeData*>& Tubes() const { return _tubes; }
@@ -181,7 +177,6 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   int _capacity = 0;
   ITube* _curTube = nullptr;
   bool _autoStepping = false;
-  static inline std::function<int()> windowCount_;
   bool _levelWon = false;  // EndGame ran; cleared when the next level starts
   int _resizeListener = 0;
   std::unordered_map<eng::Sprite*, float> _fadeRest;  // resting opacity of faded-out sprites
