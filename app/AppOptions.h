@@ -21,6 +21,7 @@ struct AppOptions {
   bool adsGiven = false;           // --ads was on the command line
   bool variantOne = false;
   std::optional<int> autoplay;     // levels to play from the stored solutions
+  std::string lang;                // language tag of the texts; empty: from the system locale
   bool help = false;
 
   // The options of this run (set by main).
