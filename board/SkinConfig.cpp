@@ -58,6 +58,13 @@ eng::Color SkinBallColors::ColorOf(int index) const {
   return colors[static_cast<size_t>(i)];
 }
 
+std::string SkinBallColors::MarkOf(int index) const {
+  if (colors.empty() || marks.empty()) return {};
+  int n = static_cast<int>(colors.size());
+  size_t i = static_cast<size_t>(((index - 1) % n + n) % n);
+  return i < marks.size() ? marks[i] : std::string();
+}
+
 SkinBallColors SkinBallColors::FromJson(const nlohmann::json& j) {
   SkinBallColors c;
   if (!j.is_object()) return c;
