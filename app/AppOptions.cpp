@@ -32,6 +32,7 @@ std::string AppUsage() {
          "  --ads ready|none|fail  outcome of rewarded advertisements\n"
          "  --variant-one          build variant with the VialynOne features\n"
          "  --autoplay N           play N levels from the current one with their stored solutions\n"
+         "  --debug-log on|off     testing aid: store the logging switch (off: a release build logs only errors)\n"
          "\n"
          "Script commands (one per line, '#' comment lines):\n"
          "  frames N               run N frames\n"
@@ -47,6 +48,7 @@ std::string AppUsage() {
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
+         "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
          "  (the game layers add more, such as tap-tube N)\n";
 }
 
@@ -122,6 +124,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
         return false;
       }
       o.adsGiven = true;
+    } else if (a == "--debug-log") {
+      if (!value(i, a, v)) return false;
+      if (v != "on" && v != "off") {
+        error = "--debug-log needs on or off, got '" + v + "'";
+        return false;
+      }
+      o.debugLog = v == "on";
     } else if (a == "--autoplay") {
       if (!count(i, a, o.autoplay)) return false;
     } else {

@@ -160,6 +160,10 @@ void GameMgr::StartGameWith(const LevelData& level) {
   if (addEmptyTubeNum > 0 && !IsSpecialMode() && _capacity > 0) extra = (addEmptyTubeNum + _capacity - 1) / _capacity;
   count += extra;
   const auto positions = ComputeTubePos(count, _curSkin);
+  // Pooled tubes and balls may come from a level played in another look.
+  _curSkin.TubeTemplate = SkinCatalog::DefaultSkin().TubeTemplate;
+  _ballColors = SkinCatalog::DefaultBallColors();
+  const SkinSprite look{_curSkin.TubeTemplate.color, &_curSkin.TubeTemplate};
 
   const int levelTubes = static_cast<int>(_levelData.tubes.size());
   for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
@@ -179,6 +183,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
     tube->SetCapacity(cap);
     tube->SetPos(eng::Vec3{positions[static_cast<size_t>(i)], 0.f});
     tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+    tube->SetSprite(&look);
     if (levelTube) tube->SetBalls(_levelData.tubes[static_cast<size_t>(i)]);
   }
   if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
@@ -190,8 +195,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
 
 void GameMgr::OnTubeClick(ITube* tube) {
   // A won board takes no more pours: another one could end the same level twice.
-  if (tube == nullptr || DelayGameOver || _levelWon) return;
-  if (LevelHooks::IsPaused && LevelHooks::IsPaused()) return;
+  if (tube == nullptr || IsPause() || DelayGameOver || _levelWon) return;
   if (_curTube == nullptr) {
     _curTube = tube;
     tube->OnSelect();
@@ -288,19 +292,6 @@ void GameMgr::EndGame() {
   }
   SetLevel(Level() + 1);
   EventMgr::Trigger(GEvent::GE_GameEnd, Level());
-}
-
-void GameMgr::EnterNextLevel(E_GameMode gameMode) {
-  // Music follows the remote setting until the player touches it (the player is started or
-  // paused by the sound layer when it reads the setting).
-  auto& data = GData::Instance();
-  const bool musicOn = ConfigMgr::MusicConfig().enable;
-  if (!data.PlayerChangeMusic() && data.Music() != musicOn) data.SetMusic(musicOn);
-  const int left = Level();
-  GData::ChangeGameMode(gameMode);
-  _themeHintLevel = left;
-  Clear(false);
-  StartGame();
 }
 
 void GameMgr::ReportLeftLevel() {
@@ -413,11 +404,13 @@ void GameMgr::ClearReplayRecord() {
 // ---------------------------------------------------------------- theme changes
 
 void GameMgr::OnChangeTubeTheme() {
-  // The tube body keeps the skin's look until the theme catalogue supplies conduit sprites.
-  SkinSprite body{_curSkin.TubeTemplate.color};
+  // The look only: the board keeps its geometry, so a pour in flight lands where it was going.
+  _curSkin.TubeTemplate = SkinCatalog::DefaultSkin().TubeTemplate;
+  const SkinSprite body{_curSkin.TubeTemplate.color, &_curSkin.TubeTemplate};
   for (TubeData* t : _tubes) t->SetSprite(&body);
 }
 
 void GameMgr::OnChangeBallTheme() {
+  _ballColors = SkinCatalog::DefaultBallColors();
   for (TubeData* t : _tubes) t->ChangeBallSkin();
 }

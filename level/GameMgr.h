@@ -17,6 +17,7 @@
 #include "core/SingleMono.h"
 #include "engine/Node.h"
 #include "level/BoomStepData.h"
+#include "level/LevelFlow.h"
 #include "levelfiles/LevelData.h"
 #include "state/GData.h"
 
@@ -71,6 +72,10 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool AllFull();
   void EndGame();
   void EnterNextLevel(E_GameMode gameMode);
+  // The screens and the theme catalogue as the level changes see them (set by the layers above).
+  static LevelFlow& Flow();
+  // A panel opened as a window is still open: taps on tubes are ignored.
+  bool IsPause() const;
   void Clear(bool isResetGame);
   // Leaving a special or daily level, or switching to another day's level: a level with at least
   // one pour is reported as not finished.

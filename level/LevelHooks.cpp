@@ -23,7 +23,6 @@ void LevelHooks::ResetForTests() {
   Localize = nullptr;
   OpenBuyBooster = nullptr;
   OpenFailedView = nullptr;
-  IsPaused = nullptr;
   PreferredCoinColour = nullptr;
   FullEffect = nullptr;
   IsRewardAdReady = nullptr;

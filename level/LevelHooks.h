@@ -21,8 +21,6 @@ struct LevelHooks {
   // Opens the failure panel of a lost bomb level; when unset the loss is logged and the board
   // simply takes no more taps.
   static inline std::function<void()> OpenFailedView;
-  // True while a panel opened over the game is still open: taps on tubes are dropped.
-  static inline std::function<bool()> IsPaused;
   // The preferred lucky-coin colour of the ball theme in use (-1 none).
   static inline std::function<int()> PreferredCoinColour;
   // Builds a tube-complete effect at a world position under parent; a plain burst when unset.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonSafe.h"
 #include "sdk/Multicast.h"
 #include "sdk/ZelkoSDKInitConfig.h"
 #include "sdk/ZelkoSDKModel.h"
@@ -36,6 +37,7 @@ struct ZelkoCallbacks {
   struct SDKGroup {
     zelko::Multicast<bool> OnAnalyticsReady;
     zelko::Multicast<> OnZelkoServiceReady;
+    zelko::Multicast<const std::string&> OnDynamicLink;  // a link received from the deep-link service
   } SDK;
 };
 
@@ -202,7 +204,10 @@ class ZelkoSDK {
     auto text = GetRemoteString(key, "");
     if (text.empty()) return std::nullopt;
     try {
-      return nlohmann::json::parse(text).get<T>();
+      nlohmann::json j;
+      std::string error;
+      if (!eng::ParseJsonBounded(text, j, error)) return std::nullopt;
+      return eng::GetJsonStrict<T>(j);
     } catch (const std::exception&) {
       return std::nullopt;
     }

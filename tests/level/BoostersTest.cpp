@@ -80,7 +80,9 @@ TEST_F(Helps, TheUndoButtonSpendsAChargeOrOffersTheRefill) {
     EXPECT_EQ(adsShown, c.ads);
     EXPECT_EQ(toasts, c.toasts);
     ASSERT_EQ(boosterPopups.size(), c.popup ? 1u : 0u);
-    if (c.popup) EXPECT_EQ(boosterPopups[0], std::make_pair(BoosterType::Undo, 5));
+    if (c.popup) {
+      EXPECT_EQ(boosterPopups[0], std::make_pair(BoosterType::Undo, 5));
+    }
     Run(0.6);  // past the undo lock
   }
 }
@@ -191,7 +193,9 @@ TEST_F(Helps, TheExtraTubeButtonUsesAFreeUseAStoredBoosterAnAdOrThePopUp) {
     EXPECT_EQ(adsShown, c.ads);
     EXPECT_EQ(toasts, c.toasts);
     ASSERT_EQ(boosterPopups.size(), c.popup ? 1u : 0u);
-    if (c.popup) EXPECT_EQ(boosterPopups[0], std::make_pair(BoosterType::Tube, 1));
+    if (c.popup) {
+      EXPECT_EQ(boosterPopups[0], std::make_pair(BoosterType::Tube, 1));
+    }
     mgr->Clear(false);
   }
   GData::ChangeGameModeWithoutEvent(E_GameMode::Normal);
