@@ -11,7 +11,9 @@ namespace {
 
 int CurLevel() { return GData::Instance().Level(); }
 std::string CurPuzzle() { return GData::Instance().PuzzleId(); }
-void Send(const std::string& name, const json& params = nullptr) { ZelkoSDK::LogEvent(name, params); }
+void Send(const std::string& name, const json& params = nullptr) {
+  BallAnalytics::SendOrHold([name, params] { ZelkoSDK::LogEvent(name, params); });
+}
 json LevelAndPuzzle() { return {{"level", CurLevel()}, {"puzzle_id", CurPuzzle()}}; }
 json Category() { return {{"item_category", BallAnalytics::LevelCategory()}}; }
 const char* OffOn(bool on) { return on ? "on" : "off"; }
@@ -30,7 +32,23 @@ std::string BallAnalytics::ThemeKey(ThemeType type) {
   return "tube";
 }
 
+void BallAnalytics::SendOrHold(std::function<void()> send) {
+  if (holding) held.push_back(std::move(send));
+  else send();
+}
+
+void BallAnalytics::HoldUntilFacadeReady() { holding = true; }
+
+void BallAnalytics::ReleaseHeld() {
+  holding = false;
+  auto pending = std::move(held);
+  held.clear();
+  for (auto& send : pending) send();
+}
+
 void BallAnalytics::ResetForTests() {
+  holding = false;
+  held.clear();
   lastEnterLevel = -1;
   appStartDate = {};
   lastEvent.clear();
@@ -56,7 +74,7 @@ void BallAnalytics::OnLevelInit(int level, const std::string& puzzleId) {
   lastEnterLevel = level;
   Send("level_enter",
        {{"level_name", LevelName(level)}, {"level", level}, {"puzzle_id", puzzleId}, {"item_category", LevelCategory()}});
-  ZelkoSDK::SetUserProperty("level", std::to_string(level));
+  SendOrHold([level] { ZelkoSDK::SetUserProperty("level", std::to_string(level)); });
 }
 
 void BallAnalytics::OnLevelStart(int level, const std::string& puzzleId, bool isReplay) {

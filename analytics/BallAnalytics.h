@@ -2,7 +2,9 @@
 // The game's analytics vocabulary: one operation per reportable happening. Each builds its
 // parameters and hands them to the SDK facade; callers never build event names or keys themselves.
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "state/GameEnums.h"
 
@@ -111,6 +113,14 @@ class BallAnalytics {
   static void OnAppStart();
   static void OnAppQuit();
 
+  // ---- start-up ----
+  // The start-up shows the first level before the facade has finished starting: from here until
+  // ReleaseHeld() the game's events are kept and then sent in order, instead of being refused.
+  static void HoldUntilFacadeReady();
+  static void ReleaseHeld();
+  // Runs `send` now, or keeps it while events are held.
+  static void SendOrHold(std::function<void()> send);
+
   // ---- state ----
   static int LastEnterLevel() { return lastEnterLevel; }
   static const std::string& LastEvent() { return lastEvent; }
@@ -122,4 +132,6 @@ class BallAnalytics {
   static inline int lastEnterLevel = -1;
   static inline std::chrono::steady_clock::time_point appStartDate{};
   static inline std::string lastEvent;
+  static inline bool holding = false;
+  static inline std::vector<std::function<void()>> held;
 };

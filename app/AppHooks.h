@@ -1,6 +1,7 @@
 #pragma once
-// How the game layers plug into the binary without editing main: start-up steps, the first scene,
-// and the autoplay runner, registered from their own files in app/.
+// How the game layers plug into the binary without editing main: the first scene, the autoplay
+// runner, and the script commands and other extras, registered from their own files in app/. The
+// game's own start-up order is LoadingMgr's.
 #include <functional>
 
 #include "app/AppOptions.h"
@@ -8,7 +9,8 @@
 class AppHooks {
  public:
   using Step = std::function<void(const AppOptions&)>;
-  // Runs once after the engine is up, before the first frame; ascending order, ties in registration order.
+  // Runs once after the start-up sequence, before the first frame; ascending order, ties in
+  // registration order.
   static void AddStartup(int order, Step step);
   // Builds the first scene; without one the title placeholder is shown.
   static void SetSceneBuilder(Step builder);
@@ -21,8 +23,8 @@ class AppHooks {
   static int RunAutoplay(const AppOptions& o, int levels);
 };
 
-// Registers a start-up step from a file-scope object: static AppStartup s(10, [](auto& o) { ... });
-// Steps run after the first scene is built.
+// Registers an extra from a file-scope object: static AppStartup s(10, [](auto& o) { ... });
+// Extras run after the first scene is built and LoadingMgr has run.
 struct AppStartup {
   AppStartup(int order, AppHooks::Step step) { AppHooks::AddStartup(order, std::move(step)); }
 };

@@ -32,6 +32,7 @@ std::string AppUsage() {
          "  --ads ready|none|fail  outcome of rewarded advertisements\n"
          "  --variant-one          build variant with the VialynOne features\n"
          "  --autoplay N           play N levels from the current one with their stored solutions\n"
+         "  --debug-log on|off     testing aid: store the logging switch (off: a release build logs only errors)\n"
          "\n"
          "Script commands (one per line, '#' comment lines):\n"
          "  frames N               run N frames\n"
@@ -123,6 +124,13 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
         return false;
       }
       o.adsGiven = true;
+    } else if (a == "--debug-log") {
+      if (!value(i, a, v)) return false;
+      if (v != "on" && v != "off") {
+        error = "--debug-log needs on or off, got '" + v + "'";
+        return false;
+      }
+      o.debugLog = v == "on";
     } else if (a == "--autoplay") {
       if (!count(i, a, o.autoplay)) return false;
     } else {

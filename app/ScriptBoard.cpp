@@ -131,13 +131,6 @@ struct BoardSceneRegistrar {
 };
 const BoardSceneRegistrar registrar;
 
-// The in-game screen raises "Start_game" when it is created; until it exists the board starts the
-// stored level itself, once the player's state has been read (start-up step 0) and before the
-// facade comes up (step 1000).
-AppStartup startLevel(900, [](const AppOptions&) {
-  if (GameMgr::Current() != nullptr) EventMgr::Trigger(GEvent::GE_StartGame);
-});
-
 }  // namespace
 
 }  // namespace app

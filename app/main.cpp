@@ -6,6 +6,7 @@
 
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
+#include "app/LoadingMgr.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
   // Headless runs stay silent; a window without a sound card goes on silently too.
   if (!opts.headless) eng::Audio::Get().Open();
 
-  AppHooks::BuildScene(opts);
+  // The start-up builds the game's scene at its place in the order.
+  LoadingMgr::Launch(opts);
   AppHooks::RunStartup(opts);
 
   int code = 0;

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -52,6 +54,22 @@ void Device::SetClipboard(const std::string& text) {
 
 bool Device::IsInternetReachable() { return S().reachable; }
 void Device::SetInternetReachable(bool r) { S().reachable = r; }
+std::string Device::RegionCode() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v == nullptr || *v == '\0') continue;
+    std::string locale(v);
+    // language[_REGION][.charset][@modifier]
+    const size_t us = locale.find('_');
+    if (us == std::string::npos || locale.size() < us + 3) return "";
+    std::string region = locale.substr(us + 1, 2);
+    for (char c : region)
+      if (c < 'A' || c > 'Z') return "";
+    return region;
+  }
+  return "";
+}
+
 std::string Device::Platform() { return SDL_GetPlatform(); }
 void Device::ResetForTests() { S() = State{}; }
 

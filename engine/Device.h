@@ -20,6 +20,8 @@ class Device {
   // Whether the internet can be reached (tests and the offline switch set it).
   static bool IsInternetReachable();
   static void SetInternetReachable(bool reachable);
+  // The device region's two-letter code from the system locale ("US" for en_US.UTF-8); empty when unknown.
+  static std::string RegionCode();
   // "Android", "iOS", "Linux", ...
   static std::string Platform();
   static void ResetForTests();

@@ -18,7 +18,7 @@ std::function<void(LogLevel, std::string_view)>& Sink() {
   static std::function<void(LogLevel, std::string_view)> sink;
   return sink;
 }
-void Write(LogLevel level, std::string_view msg) {
+void WriteLine(LogLevel level, std::string_view msg) {
   std::lock_guard<std::mutex> lock(Lock());
   if (Sink()) {
     Sink()(level, msg);
@@ -33,12 +33,13 @@ void Write(LogLevel level, std::string_view msg) {
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 bool Log::Enabled() { return g_enabled; }
 void Log::Info(std::string_view msg) {
-  if (g_enabled) Write(LogLevel::Info, msg);
+  if (g_enabled) WriteLine(LogLevel::Info, msg);
 }
 void Log::Warn(std::string_view msg) {
-  if (g_enabled) Write(LogLevel::Warn, msg);
+  if (g_enabled) WriteLine(LogLevel::Warn, msg);
 }
-void Log::Error(std::string_view msg) { Write(LogLevel::Error, msg); }
+void Log::Error(std::string_view msg) { WriteLine(LogLevel::Error, msg); }
+void Log::Write(LogLevel level, std::string_view msg) { WriteLine(level, msg); }
 void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) {
   std::lock_guard<std::mutex> lock(Lock());
   Sink() = std::move(sink);

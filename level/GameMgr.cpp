@@ -179,7 +179,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
 
 void GameMgr::OnTubeClick(ITube* tube) {
   // A won board takes no more pours: another one could end the same level twice.
-  if (tube == nullptr || DelayGameOver || _levelWon) return;
+  if (tube == nullptr || IsPause() || DelayGameOver || _levelWon) return;
   if (_curTube == nullptr) {
     _curTube = tube;
     tube->OnSelect();
@@ -259,19 +259,6 @@ void GameMgr::EndGame() {
   }
   SetLevel(Level() + 1);
   EventMgr::Trigger(GEvent::GE_GameEnd, Level());
-}
-
-void GameMgr::EnterNextLevel(E_GameMode gameMode) {
-  // Music follows the remote setting until the player touches it (the player is started or
-  // paused by the sound layer when it reads the setting).
-  auto& data = GData::Instance();
-  const bool musicOn = ConfigMgr::MusicConfig().enable;
-  if (!data.PlayerChangeMusic() && data.Music() != musicOn) data.SetMusic(musicOn);
-  const int left = Level();
-  GData::ChangeGameMode(gameMode);
-  _themeHintLevel = left;
-  Clear(false);
-  StartGame();
 }
 
 void GameMgr::ReportLeftLevel() {

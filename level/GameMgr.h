@@ -14,6 +14,7 @@
 #include "board/SkinConfig.h"
 #include "core/SingleMono.h"
 #include "engine/Node.h"
+#include "level/LevelFlow.h"
 #include "levelfiles/LevelData.h"
 #include "state/GData.h"
 
@@ -67,6 +68,10 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool AllFull();
   void EndGame();
   void EnterNextLevel(E_GameMode gameMode);
+  // The screens and the theme catalogue as the level changes see them (set by the layers above).
+  static LevelFlow& Flow();
+  // A panel opened as a window is still open: taps on tubes are ignored.
+  bool IsPause() const;
   void Clear(bool isResetGame);
   // Leaving a special or daily level, or switching to another day's level: a level with at least
   // one pour is reported as not finished.

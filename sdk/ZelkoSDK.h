@@ -36,6 +36,7 @@ struct ZelkoCallbacks {
   struct SDKGroup {
     zelko::Multicast<bool> OnAnalyticsReady;
     zelko::Multicast<> OnZelkoServiceReady;
+    zelko::Multicast<const std::string&> OnDynamicLink;  // a link received from the deep-link service
   } SDK;
 };
 

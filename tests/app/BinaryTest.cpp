@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -83,4 +85,26 @@ TEST(GameBinary, BadFlagsExitWithUsageAndHelpSucceeds) {
   Result help = Vialyn("help", "--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+}
+
+TEST(GameBinary, AColdStartRecordsInOrderWithTheFirstLevelSentAndWritesNoLogWithTheSwitchOff) {
+  Result r = Vialyn("cold_start", "--frames 30");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "") << "a release build with the switch off logs nothing";
+
+  std::vector<std::string> names;
+  std::istringstream lines(Slurp(fs::absolute("cold_start") / "data" / "analytics.jsonl"));
+  for (std::string line; std::getline(lines, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+  // New-player grants, the first level, the facade's own start records, then the quit.
+  const std::vector<std::string> order = {"earn_virtual_currency", "level_enter", "level", "sdk_info",
+                                          "first_open_time", "user_id", "game_app_quit"};
+  size_t at = 0;
+  for (const auto& want : order) {
+    while (at < names.size() && names[at] != want) ++at;
+    EXPECT_LT(at, names.size()) << "missing or out of order: " << want;
+  }
+
+  Result logged = Vialyn("cold_start_logged", "--frames 2 --debug-log on");
+  EXPECT_NE(logged.err.find("[Zelko]"), std::string::npos) << logged.err;
+  EXPECT_EQ(logged.err.find("Please call"), std::string::npos) << "nothing refused before the facade started";
 }

@@ -1,0 +1,31 @@
+#include "ui/rating/Share.h"
+
+#include <exception>
+
+#include "analytics/BallAnalytics.h"
+#include "core/Debuger.h"
+#include "engine/Device.h"
+#include "state/ConfigMgr.h"
+#include "ui/rating/RatingTexts.h"
+
+std::string Share::ShareText() {
+  const std::string text = RatingTexts::Get("70023");
+  const std::string link = ConfigMgr::ShareUrl();
+  if (text.empty()) return link;
+  return link.empty() ? text : text + " " + link;
+}
+
+void Share::MoreShare() {
+  BallAnalytics::OnShareBtnClick();
+  try {
+    // The desktop's share service is the clipboard, which always takes the text.
+    eng::Device::Share(ShareText());
+    RatingTexts::Toast(RatingTexts::Get(CopiedKey));
+    BallAnalytics::OnShareSuccessed();
+  } catch (const std::exception& e) {
+    Debuger::LogError(std::string("share failed: ") + e.what());
+    BallAnalytics::OnShareFailed(e.what());
+  }
+}
+
+void Share::OnDynamicLink(const std::string& link) { Debuger::Log("Receive DynamicLink Message: " + link); }
