@@ -150,6 +150,10 @@ void GameMgr::StartGameWith(const LevelData& level) {
   if (addEmptyTubeNum > 0 && !IsSpecialMode() && _capacity > 0) extra = (addEmptyTubeNum + _capacity - 1) / _capacity;
   count += extra;
   const auto positions = ComputeTubePos(count, _curSkin);
+  // Pooled tubes and balls may come from a level played in another look.
+  _curSkin.TubeTemplate = SkinCatalog::DefaultSkin().TubeTemplate;
+  _ballColors = SkinCatalog::DefaultBallColors();
+  const SkinSprite look{_curSkin.TubeTemplate.color, &_curSkin.TubeTemplate};
 
   const int levelTubes = static_cast<int>(_levelData.tubes.size());
   for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
@@ -169,6 +173,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
     tube->SetCapacity(cap);
     tube->SetPos(eng::Vec3{positions[static_cast<size_t>(i)], 0.f});
     tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
+    tube->SetSprite(&look);
     if (levelTube) tube->SetBalls(_levelData.tubes[static_cast<size_t>(i)]);
   }
   if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
@@ -368,11 +373,13 @@ void GameMgr::ClearReplayRecord() {
 // ---------------------------------------------------------------- theme changes
 
 void GameMgr::OnChangeTubeTheme() {
-  // The tube body keeps the skin's look until the theme catalogue supplies conduit sprites.
-  SkinSprite body{_curSkin.TubeTemplate.color};
+  // The look only: the board keeps its geometry, so a pour in flight lands where it was going.
+  _curSkin.TubeTemplate = SkinCatalog::DefaultSkin().TubeTemplate;
+  const SkinSprite body{_curSkin.TubeTemplate.color, &_curSkin.TubeTemplate};
   for (TubeData* t : _tubes) t->SetSprite(&body);
 }
 
 void GameMgr::OnChangeBallTheme() {
+  _ballColors = SkinCatalog::DefaultBallColors();
   for (TubeData* t : _tubes) t->ChangeBallSkin();
 }

@@ -60,7 +60,7 @@ TEST_F(LevelSourceTest, WithoutAStoredMapLevelsComeFromTheBuiltInMapAndNothingIs
   EXPECT_EQ(Puzzle(100), "B2-49");
   EXPECT_EQ(Puzzle(101), "B2-1");
   EXPECT_EQ(Puzzle(150), "B2-0");
-  EXPECT_EQ(Mgr().GetLevel(3).tubes, (std::vector<std::vector<int>>{{0, 3}}));
+  EXPECT_EQ(Mgr().GetLevel(3).tubes, (std::vector<std::vector<int>>{{0, 3}, {0, 3}}));
   EXPECT_TRUE(requests_.empty());
 }
 

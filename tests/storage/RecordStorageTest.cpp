@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 #include "state/storage/LocalSetting.h"
 #include "state/storage/StorageTool.h"
@@ -107,6 +108,23 @@ TEST_F(RecordStorageTest, IntegersOutOfRangeKeepZero) {
   EXPECT_EQ(u.Coins, 0);
   EXPECT_EQ(u.GapDays, 2);
   EXPECT_EQ(u.LevelCoinIndex, 0);
+}
+
+TEST_F(RecordStorageTest, ADeeplyNestedMemberCostsOnlyThatMemberWithShortLogLines) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  eng::PrefStore::Get().SetString("UserData_RELEASE",
+                                  R"({"CurNormalPlayLevel":"9-True","Coins":)" + deep + R"(,"NonIapCoin":50})");
+  std::vector<std::string> lines;
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  UserData u;
+  const bool loaded = StorageTool::LoadClassFromPlayerPrefs("UserData", u);
+  eng::Log::SetSink(nullptr);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(u.CurNormalPlayLevel, "9-True");
+  EXPECT_EQ(u.NonIapCoin, 50);
+  EXPECT_EQ(u.Coins, 0);
+  ASSERT_FALSE(lines.empty());
+  for (const auto& l : lines) EXPECT_LT(l.size(), 300u) << l.substr(0, 300);
 }
 
 TEST_F(RecordStorageTest, SingleValuesReadZeroWhenMissing) {
