@@ -134,20 +134,8 @@ ThemeElement* TableMgr::GetNeedHintTheme() const {
   return first[static_cast<int>(ThemeType::Conduit)];
 }
 
-void TableMgr::InitThemeData() {
-  auto& data = GData::Instance();
-  if (data.UnlockThmeList().empty())
-    for (const auto& e : GetAllTheme())
-      if (e->level <= data.NormalLevel() && e->coins <= 0) data.AddUnlockTheme(e->id);
-  if (data.CurrentThemeList().empty()) {
-    data.ChangeCurrentTheme(ThemeType::Conduit, "TUBE_1");
-    data.ChangeCurrentTheme(ThemeType::Background, "THEME_1");
-    data.ChangeCurrentTheme(ThemeType::Color, "BALL_1");
-  }
-  UpdateToBeUnlockedElement(data.NormalLevel());
-  // The states were computed before the in-use list was known.
+void TableMgr::RefreshStates() {
   for (const auto& e : themeList) e->RefreshState();
-  ThemeConfig::Instance().PushToBoard();
 }
 
 void TableMgr::ApplyTheme(ThemeType kind, const std::string& id) {

@@ -51,8 +51,8 @@ class TableMgr : public Single<TableMgr> {
   // ball set, then a tube look; states as last computed.
   ThemeElement* GetNeedHintTheme() const;
 
-  // Start-up: the owned list of a new player, the default themes in use, the next track theme.
-  void InitThemeData();
+  // Recomputes every theme's state (after the start-up has settled the owned and in-use lists).
+  void RefreshStates();
   // Puts a theme to use: the player record, the kind's re-skin event, the analytics event.
   static void ApplyTheme(ThemeType kind, const std::string& id);
 

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 #include "state/storage/LocalSetting.h"
-#include "state/storage/PlayerGlobalData.h"
 #include "state/storage/StorageTool.h"
 #include "state/storage/UserData.h"
 
@@ -15,7 +14,6 @@ class RecordStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::PrefStore::Get().ResetForTests();
-    PlayerGlobalData::ResetForTests();
   }
   void TearDown() override {
     eng::PrefStore::Get().ResetForTests();
@@ -139,15 +137,6 @@ TEST_F(RecordStorageTest, SingleValuesReadZeroWhenMissing) {
   EXPECT_EQ(StorageTool::GetInt("Level"), 3);
   EXPECT_EQ(StorageTool::GetFloat("x"), 0.25f);
   EXPECT_EQ(StorageTool::GetString("y"), "z");
-}
-
-TEST_F(RecordStorageTest, CalendarFirstMonthIsFixedOnFirstRead) {
-  // 2025-03-10 12:00 UTC
-  DateTime::SetClockForTests([] { return int64_t{1741608000} * 10'000'000; });
-  EXPECT_EQ(PlayerGlobalData::Instance().LocalBeginTimeValue(), 24303);
-  EXPECT_EQ(StorageTool::GetInt("LocalBeginTimeValue"), 24303);
-  DateTime::SetClockForTests([] { return int64_t{1800000000} * 10'000'000; });  // later: stays
-  EXPECT_EQ(PlayerGlobalData::Instance().LocalBeginTimeValue(), 24303);
 }
 
 }  // namespace

@@ -56,14 +56,16 @@ TEST_F(Track, AWalkBelowTheLevelAlreadyExaminedChangesNothing) {
   EXPECT_FALSE(t.TryGetUnlockElement(25, e));
 }
 
-TEST_F(Track, ANewPlayerOwnsTheFreeThemesAndUsesTheFirstOfEachKind) {
+TEST_F(Track, FreeThemesAreOwnedFromTheStartAndTheNeedCountsOnlyThemesNotOwned) {
   StartPlayer(1, kTrack);
-  TableMgr::GetInstance().InitThemeData();
   auto& g = GData::Instance();
-  EXPECT_EQ(g.CurrentThemeList(), (std::vector<std::string>{"TUBE_1", "THEME_1", "BALL_1"}));
+  g.ChangeCurrentTheme(ThemeType::Conduit, "TUBE_1");
+  TableMgr::GetInstance().RefreshStates();
   EXPECT_EQ(g.UnlockThmeList(), (std::vector<std::string>{"TUBE_1", "THEME_1", "BALL_1"}));
   EXPECT_EQ(TableMgr::GetInstance().FindTheme("TUBE_1")->state, ThemeState::Selected);
+  EXPECT_EQ(TableMgr::GetInstance().FindTheme("THEME_1")->state, ThemeState::Unlock);
   EXPECT_EQ(TableMgr::GetInstance().FindTheme("TUBE_5")->state, ThemeState::LockCoin);
+  EXPECT_EQ(TableMgr::GetInstance().FindTheme("TUBE_2")->state, ThemeState::LockLevel);
   EXPECT_EQ(TableMgr::GetInstance().GetNeedCoin(), 700 + 499 + 800 + 900);
 }
 

@@ -20,8 +20,12 @@ class ApplyTheme : public ThemesFixture {
   void SetUp() override {
     ThemesFixture::SetUp();
     eng::Engine::Get().SetScreenSize(1080, 1920);
-    StartPlayer(1, kTable);
-    TableMgr::GetInstance().InitThemeData();
+    StartPlayer(4, kTable);  // past the guided first levels, whose guide holds some tubes back
+    auto& g = GData::Instance();
+    g.ChangeCurrentTheme(ThemeType::Conduit, "TUBE_1");
+    g.ChangeCurrentTheme(ThemeType::Background, "THEME_1");
+    g.ChangeCurrentTheme(ThemeType::Color, "BALL_1");
+    ThemeConfig::Instance().PushToBoard();
     mgr = GameMgr::Create(&eng::Engine::Get().Root());
     ThemeBackground::Create(&eng::Engine::Get().Root());
     mgr->StartGameWith(LevelData{"T", {{0, 0, 1, 1}, {0, 2, 2, 2}, {0, 0, 0, 0}}, {}});
