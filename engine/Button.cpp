@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/Graphic.h"
 
 namespace eng {
+
+namespace {
+std::function<void()>& ClickHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void Button::SetClickHook(std::function<void()> hook) { ClickHook() = std::move(hook); }
 
 int Button::AddClickListener(std::function<void()> fn) { return listeners_.Add(std::move(fn)); }
 
@@ -17,9 +29,24 @@ bool Button::IsClickable() const {
   return interactable_ && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetNode());
 }
 
+bool Button::ScreenCenter(Vec2& out) const {
+  const Node* n = GetNode();
+  Canvas* canvas = Canvas::Of(n);
+  if (!canvas || !n->Rect()) return false;
+  out = canvas->CanvasToScreen(n->TransformPoint(n->Rect()->LocalRect().Center()));
+  return true;
+}
+
+bool Button::IsReachable() const {
+  Vec2 c;
+  return IsClickable() && ScreenCenter(c) && Engine::Get().PressTargetAt(c) == this;
+}
+
 bool Button::Click() {
   if (!IsClickable()) return false;
   auto token = LifeToken();
+  if (auto& hook = ClickHook()) hook();
+  if (token.expired()) return true;
   listeners_.NotifyWhile([&token] { return !token.expired(); });  // a listener may destroy the button
   return true;
 }

@@ -28,6 +28,12 @@ class Button : public Component, public PointerHandler {
   // The graphic tinted by state (defaults to a Graphic on the same node).
   void SetTargetGraphic(Graphic* g) { target_ = g; }
   bool IsPressed() const { return pressed_; }
+  // Called once for every click of any button, before its own listeners (the click sound).
+  static void SetClickHook(std::function<void()> hook);
+  // The centre of its rectangle in screen pixels (false for a button outside any canvas).
+  bool ScreenCenter(Vec2& out) const;
+  // Clickable, and a tap on its centre would reach it (nothing covers it there).
+  bool IsReachable() const;
 
   void Awake() override;
   void Update(float dt) override;

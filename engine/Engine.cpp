@@ -359,6 +359,18 @@ Node* Engine::RaycastUI(Vec2 screen) {
   return RaycastCanvases(*root_, screen, false);
 }
 
+Component* Engine::PressTargetAt(Vec2 screen) {
+  Node* hit = RaycastCanvases(*root_, screen, true);
+  if (!hit && LiveCamera()) {
+    Vec3 w = camera_->ScreenToWorld(screen);
+    if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) return box;
+  }
+  if (!hit) hit = RaycastCanvases(*root_, screen, false);
+  Component* owner = nullptr;
+  if (hit) HandlerFor(hit, false, &owner);
+  return owner;
+}
+
 void Engine::DispatchPointer(const InputEvent& e) {
   auto find = [&](int id) -> PointerState* {
     for (auto& p : pointers_)

@@ -89,6 +89,10 @@ class Engine {
   // The top-most UI node under a screen point that catches presses (null if none); canvases over the
   // world before background ones.
   Node* RaycastUI(Vec2 screen);
+  // What a press at a screen point reaches, exactly as a tap would: the UI handler (button, scroll
+  // area) of the top-most hit over the world, else the world's top-most hit box, else the handler of
+  // a background canvas hit. Null when the press reaches nothing.
+  Component* PressTargetAt(Vec2 screen);
 
   // Draws the current scene into a PNG: headless with the software renderer (byte-identical runs),
   // in a window with the window's own renderer. False when it cannot.

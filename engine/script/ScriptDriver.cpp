@@ -164,7 +164,14 @@ void ScriptDriver::AddBuiltins() {
     if (!n) throw ScriptError("no node at path '" + a[0] + "'");
     auto* b = n->GetComponent<Button>();
     if (!b) throw ScriptError("node '" + a[0] + "' has no button");
-    if (!b->Click()) throw ScriptError("button '" + a[0] + "' is not clickable (inactive or not interactable)");
+    if (!b->IsClickable()) throw ScriptError("button '" + a[0] + "' is not clickable (inactive or not interactable)");
+    // The same hit test as a tap on its centre: a button under a pop-up or blocker is not reached.
+    if (!b->IsReachable()) {
+      Vec2 c;
+      Component* got = b->ScreenCenter(c) ? Engine::Get().PressTargetAt(c) : nullptr;
+      throw ScriptError("button '" + a[0] + "' is covered" + (got ? " by '" + got->GetNode()->Path() + "'" : ""));
+    }
+    b->Click();
   });
   AddCommand("tap", "X Y", [](const std::vector<std::string>& a) {
     // Through the real input path: UI first, then the world's hit boxes.

@@ -1,0 +1,3 @@
+#include "ui/LoadingView.h"
+
+static PanelRegistrar<LoadingView> loadingViewRegistrar(EUIPanel::Loading);
