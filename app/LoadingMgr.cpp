@@ -23,6 +23,8 @@
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
+#include "ui/BasePanel.h"
+#include "ui/UIMgr.h"
 #include "ui/rating/Share.h"
 
 namespace {
@@ -119,8 +121,12 @@ void LoadingMgr::GameLaunchInitPreServices() {
   //    starts later: the level's first records wait for it rather than being refused.
   BallAnalytics::HoldUntilFacadeReady();
   const bool firstLevel = g.Level() == 1;
-  if (Hooks().ShowMainScreen) Hooks().ShowMainScreen(firstLevel);
-  else EventMgr::Trigger(GEvent::GE_StartGame);
+  if (PanelRegistry::Has(EUIPanel::Game)) {
+    UIMgr::Get().Display(EUIPanel::Main);
+    if (firstLevel) UIMgr::Get().Display(EUIPanel::Game);
+  } else {
+    EventMgr::Trigger(GEvent::GE_StartGame);  // no game screen in this build: the board starts the level itself
+  }
   Ran(firstLevel ? "main_screen+game" : "main_screen");
   // 9. The built-in content-host configuration.
   RunIfSet(Hooks().InjectDefaultCdn);
