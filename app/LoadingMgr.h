@@ -30,8 +30,6 @@ class LoadingMgr : public SingleMono<LoadingMgr> {
     std::function<void()> LoadThemeTable;
     std::function<std::vector<StartupTheme>()> AllThemes;  // table order
     std::function<void(int normalLevel)> UpdateToBeUnlockedElement;
-    std::function<void()> InjectDefaultCdn;
-    std::function<void()> InitCdnConfig;
     std::function<void()> StartAdRevenue;
     std::function<void(int normalLevel)> InstallAdKeywords;
     std::function<void()> PlayBackgroundMusic;

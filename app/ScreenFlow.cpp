@@ -9,11 +9,13 @@
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
+#include "level/GameMgr.h"
+#include "level/LevelHooks.h"
+#include "themes/TableMgr.h"
 #include "ui/BasePanel.h"
-#include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/CommentManager.h"
-#include "ui/rating/RatingTexts.h"
 
 namespace app {
 
@@ -52,13 +54,10 @@ bool PressCloseLike(eng::Node& node) {
 
 void MoveScreensOn() {
   auto& ui = UIMgr::Get();
-  const auto open = ui.OpenTypes();
-  for (auto it = open.rbegin(); it != open.rend(); ++it) {
-    auto* panel = ui.GetPanel<BasePanel>(*it);
-    if (panel == nullptr) continue;
-    for (const auto& path : WayOn(*it))
-      if (Press(panel->GetNode()->Find(path))) return;
-    PressCloseLike(*panel->GetNode());
+  if (BasePanel* top = ui.TopOpenPanel()) {
+    for (const auto& path : WayOn(top->PanelType()))
+      if (Press(top->GetNode()->Find(path))) return;
+    PressCloseLike(*top->GetNode());
     return;  // the top-most pop-up first, even while its buttons are still coming in
   }
   if (ui.TopPanel() != nullptr && ui.TopPanel()->PanelType() == EUIPanel::Main)
@@ -70,9 +69,16 @@ namespace {
 bool HasGameScreen() { return PanelRegistry::Has(EUIPanel::Game); }
 
 AppStartup screenFlow(5, [](const AppOptions&) {
-  RatingTexts::Localize = [](const std::string& key) { return LocalizedText::Lookup(key); };
-  RatingTexts::ShowToast = [](const std::string& text) { UIMgr::Get().ShowToast(text); };
   CommentManager::OpenRatePanel = [] { UIMgr::Get().Open(EUIPanel::Rate, nlohmann::json::array()); };
+  if (!LevelHooks::OpenFailedView)
+    LevelHooks::OpenFailedView = [] { UIMgr::Get().Open(EUIPanel::FailedView, nlohmann::json::array()); };
+  // What the level change asks of the theme track.
+  LevelFlow& flow = GameMgr::Flow();
+  flow.ThemeUnlocksAt = [](int level) {
+    const ThemeElement* next = TableMgr::GetInstance().ToBeUnlockedElement();
+    return next != nullptr && next->level == level;
+  };
+  flow.NeedHintTheme = [] { return TableMgr::GetInstance().GetNeedHintTheme() != nullptr; };
   // The game screen opens the success panel after a win; a build without one still shows it.
   if (!HasGameScreen())
     EventMgr::Add(GEvent::GE_GameEnd, &screenFlow, [](int) { UIMgr::Get().Open(EUIPanel::Success, nlohmann::json::array()); });

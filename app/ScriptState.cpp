@@ -6,6 +6,7 @@
 #include "app/AppHooks.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
+#include "engine/JsonSafe.h"
 #include "engine/script/ScriptDriver.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/GData.h"
@@ -65,8 +66,11 @@ AppStartup scriptState(10, [](const AppOptions&) {
   d.AddDumpField("analytics", []() { return Analytics(20); });
 
   d.AddCommand("set-remote", "KEY JSON", [](const std::vector<std::string>& a) {
-    auto j = nlohmann::json::parse(a[1], nullptr, false);
-    if (j.is_discarded()) throw eng::ScriptError("set-remote: the value of " + a[0] + " is not valid JSON: " + a[1]);
+    nlohmann::json j;
+    std::string error;
+    if (!eng::ParseJsonBounded(a[1], j, error))
+      throw eng::ScriptError("set-remote: the value of " + eng::ShortForLog(a[0], 40) +
+                             " is not valid JSON: " + eng::ShortForLog(a[1], 40));
     // A JSON string stands for its text; any other value is kept as the JSON text given.
     ZelkoSDK::Runtime().remote.SetOverride(a[0], j.is_string() ? j.get<std::string>() : a[1]);
   });

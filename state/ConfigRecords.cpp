@@ -3,14 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "engine/JsonSafe.h"
+
 namespace {
 
 // A member that is present must have the right type; a missing one keeps the field's value.
 template <class T>
 void Read(const nlohmann::json& j, const char* name, T& field) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a record must be a JSON object", &j);
-  auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) field = it->get<T>();
+  eng::ReadMember(j, name, field);
 }
 
 }  // namespace

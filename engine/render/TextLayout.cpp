@@ -81,9 +81,16 @@ Script RunScript(const std::u32string& s) {
   return Script::Latin;
 }
 
+// Marks that steer the bidi algorithm; they have no glyph and are dropped once the runs are ordered.
+bool IsBidiControl(char32_t c) {
+  return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 bool HasRtl(const std::u32string& s) {
   for (char32_t c : s)
-    if (ScriptOf(c) == Script::Arabic || ScriptOf(c) == Script::Hebrew) return true;
+    if (ScriptOf(c) == Script::Arabic || ScriptOf(c) == Script::Hebrew || c == 0x200F || c == 0x202B ||
+        c == 0x202E || c == 0x2067)
+      return true;
   return false;
 }
 
@@ -174,7 +181,12 @@ std::vector<Run> VisualRuns(const std::u32string& line) {
     }
   }
   std::vector<Run> out;
-  for (auto& r : runs) out.push_back({r.text, (r.level % 2) == 1});
+  for (auto& r : runs) {
+    std::u32string t;
+    for (char32_t c : r.text)
+      if (!IsBidiControl(c)) t += c;
+    if (!t.empty()) out.push_back({t, (r.level % 2) == 1});
+  }
   return out;
 }
 

@@ -48,6 +48,7 @@ void RateView::OnEnter() {
   GData::Instance().SetHasShowRate(true);
   _stars = 0;
   _committing = false;
+  _closing = false;
   SetFeedbackText("");
   ShowStars(_enterStars, 0);
   ShowStars(_feedbackStars, 0);
@@ -130,6 +131,8 @@ void RateView::Commit(int stars, const std::string& text) {
 }
 
 void RateView::Dismiss() {
+  if (_closing) return;
+  _closing = true;
   if (_state != RATING_STATE_THANKS) CommentManager::OnDismissed();
   if (!_root || !_root->Rect()) {
     UIMgr::Get().Close(EUIPanel::Rate);

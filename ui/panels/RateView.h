@@ -45,4 +45,5 @@ class RateView : public BasePanel {
   int _stars = 0;
   std::string _feedback;
   bool _committing = false;
+  bool _closing = false;
 };

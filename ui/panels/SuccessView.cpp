@@ -1,5 +1,7 @@
 #include "ui/panels/SuccessView.h"
 
+#include <algorithm>
+
 #include "analytics/BallAnalytics.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
@@ -13,14 +15,15 @@
 #include "engine/tween/Target.h"
 #include "engine/tween/TweenMgr.h"
 #include "level/GameMgr.h"
+#include "sound/AudioMgr.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
+#include "themes/TableMgr.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/CommentManager.h"
 #include "ui/results/LevelResultRules.h"
 #include "ui/results/PanelAnim.h"
-#include "ui/results/ThemeTrack.h"
 
 static PanelRegistrar<SuccessView> successViewRegistrar(EUIPanel::Success);
 
@@ -64,6 +67,7 @@ void SuccessView::OnEnter() {
 
   SetUpThemeProgress();
 
+  AudioMgr::Get().Play(ESound::Success);
   BallAnalytics::ShowSuccessPage();
   PanelAnim::TitleIntro(_titleImg, _titleTexNode);
   curTime = repeatingTime;  // the first burst comes at once
@@ -81,7 +85,8 @@ void SuccessView::SetUpCoinBar() {
   addCoinProgress = cfg.enable && cfg.startlevel < g.NormalLevel() &&
                     (mode == E_GameMode::Normal || mode == E_GameMode::Specified);
   const GameMgr* mgr = GameMgr::Current();
-  const int allThemes = ThemeTrack::TotalCoinPrice ? ThemeTrack::TotalCoinPrice() : 0;
+  int allThemes = 0;
+  for (const auto& theme : TableMgr::GetInstance().GetAllTheme()) allThemes += std::max(0, theme->coins);
   if (mgr && mgr->VialynOne && g.Coins() >= allThemes && g.FullCoinProgress()) {
     addCoinProgress = false;
   } else if (addCoinProgress) {
@@ -102,9 +107,9 @@ void SuccessView::SetUpCoinBar() {
 void SuccessView::SetUpThemeProgress() {
   if (_nextNode) PanelAnim::HideByScale(*_nextNode);
   auto& g = GData::Instance();
-  const int lastLevel = ThemeTrack::LastLevelThemeLevel ? ThemeTrack::LastLevelThemeLevel() : 0;
-  const auto next = ThemeTrack::NextToUnlock ? ThemeTrack::NextToUnlock() : std::nullopt;
-  _themeOffered = GData::Mode() == E_GameMode::Normal && g.NormalLevel() < lastLevel && next.has_value();
+  auto& tables = TableMgr::GetInstance();
+  const ThemeElement* next = tables.ToBeUnlockedElement();
+  _themeOffered = GData::Mode() == E_GameMode::Normal && g.NormalLevel() < tables.MaxFreeLevel() && next != nullptr;
   const float barY = _themeOffered ? 220.f : 0.f;
   if (_content && _content->Rect()) _content->Rect()->SetAnchoredPosition({0.f, addCoinProgress ? -200.f : -50.f});
   if (_coinBar && _coinBar->Rect()) _coinBar->Rect()->SetAnchoredPosition({0.f, barY});
@@ -114,9 +119,9 @@ void SuccessView::SetUpThemeProgress() {
   }
   _rows[0].unlockLevel = _rows[1].unlockLevel = 0;
   if (_themeOffered) {
-    FillThemeRow(_rows[0], next->level, next->previousLevel);
-    const auto after = ConfigMgr::SkinBarConfig().enable && ThemeTrack::AfterNext ? ThemeTrack::AfterNext() : std::nullopt;
-    if (after) FillThemeRow(_rows[1], after->level, after->previousLevel);
+    FillThemeRow(_rows[0], next->level, tables.PreviousUnLockedLevel);
+    const ThemeElement* after = ConfigMgr::SkinBarConfig().enable ? tables.NextToBeUnlockedElement() : nullptr;
+    if (after) FillThemeRow(_rows[1], after->level, next->level);
   }
   for (auto& row : _rows)
     if (row.root) row.root->SetActive(row.unlockLevel > 0);
