@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ui/localization/LanguageCatalog.h"
+
 namespace {
 AppOptions& CurrentRef() {
   static AppOptions o;
@@ -32,6 +34,7 @@ std::string AppUsage() {
          "  --ads ready|none|fail  outcome of rewarded advertisements\n"
          "  --variant-one          build variant with the VialynOne features\n"
          "  --autoplay N           play N levels from the current one with their stored solutions\n"
+         "  --lang CODE            language of the texts instead of the system locale's: " + LanguageCatalog::CodeList() + "\n"
          "  --debug-log on|off     testing aid: store the logging switch (off: a release build logs only errors)\n"
          "\n"
          "Script commands (one per line, '#' comment lines):\n"
@@ -48,6 +51,10 @@ std::string AppUsage() {
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
+         "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
+         "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
+         "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
+         "  wait-downloads [SECONDS] testing aid: run frames until no level download is queued or under way\n"
          "  (the game layers add more, such as tap-tube N)\n";
 }
 
@@ -123,6 +130,14 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
         return false;
       }
       o.adsGiven = true;
+    } else if (a == "--lang") {
+      if (!value(i, a, v)) return false;
+      const LanguageInfo* info = LanguageCatalog::Find(v);
+      if (!info) {
+        error = "--lang needs one of " + LanguageCatalog::CodeList() + ", got '" + v + "'";
+        return false;
+      }
+      o.lang = info->code;
     } else if (a == "--debug-log") {
       if (!value(i, a, v)) return false;
       if (v != "on" && v != "off") {

@@ -21,6 +21,7 @@ struct AppOptions {
   bool adsGiven = false;           // --ads was on the command line
   bool variantOne = false;
   std::optional<int> autoplay;     // levels to play from the stored solutions
+  std::string lang;                // language tag of the texts; empty: from the system locale
   std::optional<bool> debugLog;    // stores the logging switch before the start-up reads it
   bool help = false;
 

@@ -8,6 +8,7 @@
 #include "analytics/BallAnalytics.h"
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
+#include "app/LanguageStartup.h"
 #include "core/CalculagraphHelper.h"
 #include "core/Debuger.h"
 #include "core/EventMgr.h"
@@ -81,6 +82,8 @@ void LoadingMgr::OpenPlatformServices(const AppOptions& o) {
   r.remoteConfigFile = o.remoteConfig;
   r.awaitFetchEachFrame = eng::Engine::Get().Options().fixedStep;
   ZelkoSDK::Configure(r);
+  // The device's language, before any screen shows a text.
+  ChooseLanguage(o);
   Ran("platform");
 }
 

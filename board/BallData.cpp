@@ -7,6 +7,7 @@
 #include "core/GEvent.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -41,8 +42,14 @@ void BallData::Init(eng::Node* parent) {
   star->SetSortingOrder(kBallOrder + 3);
   _coinStar->SetLocalPosition({d * 0.22f, d * 0.22f, 0.f});
 
-  // The countdown number of a bomb ball; its text is drawn by the special-rules screen work.
+  // The countdown number of a bomb ball: pours left, in world units over the ball.
   _text = object_->CreateChild("Text");
+  // The node is scaled to the ball, so the text's unit box covers it.
+  _text->SetLocalScale({d, d, 1.f});
+  auto* number = _text->AddComponent<eng::Text>("", 0.55f);
+  number->SetBold(true);
+  number->SetOutline(0.05f);
+  number->SetSortingOrder(kBallOrder + 4);
 }
 
 void BallData::Enable() {
@@ -209,9 +216,17 @@ void BallData::SetSprite(const SkinSprite* sprite) {
   sprite_->SetColor(sprite->color);
 }
 
-void BallData::OnChangeBoomStep(int /*step*/) {
-  if (_manager == nullptr || _index != _manager->BoomColorIndex()) return;
-  // The number itself is shown by the bomb's screen work; the outline is the board's.
-  if (_text) _text->SetActive(true);
+void BallData::OnChangeBoomStep(int step) {
+  if (_manager == nullptr || !_manager->HasBoom() || _index != _manager->BoomColorIndex()) return;
+  if (_text) {
+    _text->SetActive(true);
+    if (auto* number = _text->GetComponent<eng::Text>()) number->SetText(std::to_string(step));
+  }
   if (_boomLine) _boomLine->SetActive(true);
+}
+
+std::string BallData::Number() const {
+  if (_text == nullptr || !_text->ActiveSelf()) return {};
+  const auto* number = _text->GetComponent<eng::Text>();
+  return number ? number->GetText() : std::string();
 }

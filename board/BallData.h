@@ -1,6 +1,7 @@
 #pragma once
 // One ball: its colour, its resting height in the tube, its cover and its motion.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/IBall.h"
@@ -54,6 +55,8 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
 
   // "change_boom_step": balls of the bomb colour show the pours left.
   void OnChangeBoomStep(int step);
+  // The number shown on the ball (the bomb countdown), empty when none shows.
+  std::string Number() const;
 
  private:
   void SetLocalY(float y);

@@ -27,9 +27,13 @@ class ISize {
   virtual void SetSize(eng::Vec2 size) = 0;
 };
 
-// A body picture; the engine draws built-in shapes, so a "sprite" is a colour on the shape.
+struct SkinTemplate;
+
+// A body picture; the engine draws built-in shapes, so a "sprite" is a colour on the shape, or a
+// whole look (shape, outline, lip) for objects that can change theirs.
 struct SkinSprite {
   eng::Color color = eng::Color::White();
+  const SkinTemplate* look = nullptr;
 };
 
 class ISprite {

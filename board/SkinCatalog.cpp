@@ -23,8 +23,8 @@ Loaded& State() {
 SkinBallColors BuiltInColors() {
   SkinBallColors c;
   c.id = "BALL_1";
-  for (unsigned rgb : {0xE53935u, 0x1E88E5u, 0x43A047u, 0xFDD835u, 0x8E24AAu, 0xFB8C00u, 0x00E5FFu,
-                       0xF48FB1u, 0x8D6E63u, 0xC6FF00u, 0xF5F5F5u, 0x78909Cu, 0x880E4Fu, 0x00897Bu})
+  for (unsigned rgb : {0xE8363Cu, 0xFF8A1Fu, 0xFFE03Au, 0x8BE04Eu, 0x1E9E48u, 0x14B8A6u, 0x5AD8FFu,
+                       0x2F62E0u, 0x3A2A8Cu, 0xA54BE8u, 0xFF86C0u, 0xC2187Eu, 0x8A5A2Bu, 0xF4F4F4u})
     c.colors.push_back(eng::Color::FromRgb(rgb));
   return c;
 }
@@ -51,17 +51,7 @@ const SkinConfig& SkinCatalog::DefaultSkin() {
 
 const SkinBallColors& SkinCatalog::DefaultBallColors() {
   auto& s = State();
-  if (!s.colors) {
-    SkinBallColors colors;
-    try {
-      auto j = eng::Resources::LoadJson("config/SkinBallColors");
-      if (j) colors = SkinBallColors::FromJson(*j);
-    } catch (const std::exception& e) {
-      eng::Log::Error(std::string("config/SkinBallColors unreadable: ") + e.what());
-    }
-    if (colors.colors.empty()) colors = BuiltInColors();
-    s.colors = colors;
-  }
+  if (!s.colors) s.colors = BuiltInColors();
   return *s.colors;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The skin and ball colours the board uses until the theme catalogue takes them over: the first
-// entry of "config/Skins" and the set in "config/SkinBallColors", read once.
+// The skin and the ball colours the board builds with: the first entry of "config/Skins" (read
+// once), whose tube look and ball colours the theme catalogue replaces with the themes in use.
+// Without a catalogue the balls take the built-in set.
 #include "board/SkinConfig.h"
 
 class SkinCatalog {

@@ -2,25 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
 #include "engine/Prefab.h"
 
 namespace {
 
-template <typename T>
-void Read(const nlohmann::json& j, const char* key, T& out) {
-  auto it = j.find(key);
-  if (it != j.end() && !it->is_null()) out = it->get<T>();
-}
+using eng::ReadMember;
 
 SkinTemplate ReadTemplate(const nlohmann::json& j) {
   SkinTemplate t;
   if (!j.is_object()) return t;
-  Read(j, "shape", t.shape);
+  ReadMember(j, "shape", t.shape);
   if (j.contains("color")) t.color = ParseSkinColor(j["color"].get<std::string>());
   if (j.contains("outline")) t.outline = ParseSkinColor(j["outline"].get<std::string>());
-  Read(j, "corner", t.corner);
-  Read(j, "outline_width", t.outlineWidth);
-  Read(j, "shaded", t.shaded);
+  ReadMember(j, "corner", t.corner);
+  ReadMember(j, "outline_width", t.outlineWidth);
+  ReadMember(j, "shaded", t.shaded);
   return t;
 }
 
@@ -35,16 +32,16 @@ eng::Color ParseSkinColor(const std::string& text) {
 SkinConfig SkinConfig::FromJson(const nlohmann::json& j) {
   SkinConfig s;
   if (!j.is_object()) return s;
-  Read(j, "TubeHeight", s.TubeHeight);
-  Read(j, "TubeWidth", s.TubeWidth);
-  Read(j, "TubeBorder", s.TubeBorder);
-  Read(j, "BallRadius", s.BallRadius);
-  Read(j, "TopPosPercent", s.TopPosPercent);
-  Read(j, "TopPaddingPercent", s.TopPaddingPercent);
-  Read(j, "BallSpace", s.BallSpace);
-  Read(j, "TubeSpace", s.TubeSpace);
-  Read(j, "AvgSpaceCount", s.AvgSpaceCount);
-  Read(j, "RowWrapCount", s.RowWrapCount);
+  ReadMember(j, "TubeHeight", s.TubeHeight);
+  ReadMember(j, "TubeWidth", s.TubeWidth);
+  ReadMember(j, "TubeBorder", s.TubeBorder);
+  ReadMember(j, "BallRadius", s.BallRadius);
+  ReadMember(j, "TopPosPercent", s.TopPosPercent);
+  ReadMember(j, "TopPaddingPercent", s.TopPaddingPercent);
+  ReadMember(j, "BallSpace", s.BallSpace);
+  ReadMember(j, "TubeSpace", s.TubeSpace);
+  ReadMember(j, "AvgSpaceCount", s.AvgSpaceCount);
+  ReadMember(j, "RowWrapCount", s.RowWrapCount);
   if (j.contains("TubeTemplate")) s.TubeTemplate = ReadTemplate(j["TubeTemplate"]);
   if (j.contains("BallTemplate")) s.BallTemplate = ReadTemplate(j["BallTemplate"]);
   if (j.contains("QuestionTemplate")) s.QuestionTemplate = ReadTemplate(j["QuestionTemplate"]);
@@ -58,11 +55,18 @@ eng::Color SkinBallColors::ColorOf(int index) const {
   return colors[static_cast<size_t>(i)];
 }
 
+std::string SkinBallColors::MarkOf(int index) const {
+  if (colors.empty() || marks.empty()) return {};
+  int n = static_cast<int>(colors.size());
+  size_t i = static_cast<size_t>(((index - 1) % n + n) % n);
+  return i < marks.size() ? marks[i] : std::string();
+}
+
 SkinBallColors SkinBallColors::FromJson(const nlohmann::json& j) {
   SkinBallColors c;
   if (!j.is_object()) return c;
-  Read(j, "id", c.id);
-  Read(j, "coin_index", c.coin_index);
+  ReadMember(j, "id", c.id);
+  ReadMember(j, "coin_index", c.coin_index);
   if (auto it = j.find("colors"); it != j.end() && it->is_array())
     for (const auto& e : *it) c.colors.push_back(ParseSkinColor(e.get<std::string>()));
   if (j.contains("boom")) c.boom = ParseSkinColor(j["boom"].get<std::string>());

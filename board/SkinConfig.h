@@ -16,6 +16,12 @@ struct SkinTemplate {
   float corner = 0.f;                 // corner radius as a fraction of the width (rounded_rect)
   float outlineWidth = 0.f;           // world units
   bool shaded = false;                // soft highlight and shadow
+  // Tube looks only (world units): the lip at the mouth, the foot under the body, a picture drawn
+  // over the glass.
+  float lipHeight = 0.f;
+  float footHeight = 0.f;
+  float footOverhang = 0.f;
+  std::string front;
 };
 
 struct SkinConfig {
@@ -42,11 +48,15 @@ struct SkinBallColors {
   std::string id;
   std::vector<eng::Color> colors;
   int coin_index = 1;
+  // Picture of the shape mark on the ball of each colour (resource path; empty or missing: none).
+  std::vector<std::string> marks;
   eng::Color boom = eng::Color::FromRgb(0x222222);
   eng::Color coin = eng::Color::FromRgb(0xF5C518);
 
   // Colour of index (1-based); indices past the set wrap so that no ball is ever left unpainted.
   eng::Color ColorOf(int index) const;
+  // The mark of index (1-based, wrapping like the colours); empty when there is none.
+  std::string MarkOf(int index) const;
   static SkinBallColors FromJson(const nlohmann::json& j);
 };
 

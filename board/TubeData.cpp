@@ -21,21 +21,58 @@ constexpr int kTubeOrder = 0;
 
 void TubeData::Init(eng::Node* parent) {
   ObjectData::Init(parent);
-  const SkinConfig& skin = SkinCatalog::DefaultSkin();
   sprite_->SetPivot({0.5f, 0.f});
   sprite_->SetSortingOrder(kTubeOrder);
-  // The rim: the outline colour drawn just behind the glass body.
-  if (skin.TubeTemplate.outline.a > 0.f && skin.TubeTemplate.outlineWidth > 0.f) {
-    _rim = object_->CreateChild("Rim");
-    auto* rim = _rim->AddComponent<eng::Sprite>();
-    rim->SetShape(eng::Shape::RoundedRect, 0.f, false);
-    rim->SetPivot({0.5f, 0.f});
-    rim->SetColor(skin.TubeTemplate.outline);
-    rim->SetSortingOrder(kTubeOrder - 1);
-  }
+  // The outline, the lip at the mouth and the foot are parts of the look; a look without them hides them.
+  _rim = AddPart("Rim", kTubeOrder + 1);
+  _lip = AddPart("Lip", kTubeOrder + 2);
+  _foot = AddPart("Foot", kTubeOrder - 1);
+  _look = SkinCatalog::DefaultSkin().TubeTemplate;
+  ApplyLook();
   BaseClick* click = object_->GetComponent<BaseClick>();
   if (click == nullptr) click = object_->AddComponent<BoxClick>();
   _click = click->Inject(this);
+}
+
+eng::Node* TubeData::AddPart(const char* name, int order) {
+  eng::Node* node = object_->CreateChild(name);
+  auto* sprite = node->AddComponent<eng::Sprite>();
+  sprite->SetPivot({0.5f, 0.f});
+  sprite->SetSortingOrder(order);
+  return node;
+}
+
+void TubeData::ApplyLook() {
+  const SkinTemplate& t = _look;
+  sprite_->SetColor(t.color);
+  _rim->SetActive(t.outline.a > 0.f && t.outlineWidth > 0.f);
+  _rim->GetComponent<eng::Sprite>()->SetColor(t.outline);
+  _lip->SetActive(t.lipHeight > 0.f && t.outline.a > 0.f);
+  _lip->GetComponent<eng::Sprite>()->SetColor(t.outline);
+  _foot->SetActive(t.footHeight > 0.f && t.outline.a > 0.f);
+  _foot->GetComponent<eng::Sprite>()->SetColor(t.outline);
+  LayoutLook();
+}
+
+void TubeData::LayoutLook() {
+  const SkinTemplate& t = _look;
+  const eng::Vec2 size = _size;
+  const float radius = std::min(t.corner * size.x, size.x * 0.5f);
+  sprite_->SetSize(size);
+  sprite_->SetShape(eng::Shape::RoundedRect, radius, t.shaded);
+  // The outline lies inside the tube's width and keeps its width round the caps.
+  auto* rim = _rim->GetComponent<eng::Sprite>();
+  rim->SetSize(size);
+  rim->SetShape({eng::Shape::RoundedRect, radius, false, t.outlineWidth});
+  const float lipH = std::min(t.lipHeight, size.y * 0.25f);
+  auto* lip = _lip->GetComponent<eng::Sprite>();
+  lip->SetSize({size.x + 2.f * t.outlineWidth, lipH});
+  lip->SetShape(eng::Shape::RoundedRect, lipH * 0.5f, true);
+  _lip->SetLocalPosition({0.f, size.y - lipH, 0.f});
+  auto* foot = _foot->GetComponent<eng::Sprite>();
+  foot->SetSize({size.x + 2.f * t.footOverhang, t.footHeight});
+  foot->SetShape(eng::Shape::RoundedRect, t.footHeight * 0.5f, true);
+  _foot->SetLocalPosition({0.f, -t.footHeight * 0.5f, 0.f});
 }
 
 void TubeData::Enable() {
@@ -95,18 +132,8 @@ void TubeData::UpdateTopY() {
 void TubeData::SetPos(eng::Vec3 pos) { ComputePos(pos); }
 
 void TubeData::SetSize(eng::Vec2 size) {
-  const SkinConfig& skin = Skin();
-  if (sprite_) {
-    sprite_->SetSize(size);
-    sprite_->SetShape(eng::Shape::RoundedRect, skin.TubeTemplate.corner * size.x, skin.TubeTemplate.shaded);
-  }
-  if (_rim) {
-    const float w = skin.TubeTemplate.outlineWidth;
-    auto* rim = _rim->GetComponent<eng::Sprite>();
-    rim->SetSize({size.x + 2.f * w, size.y + w});
-    rim->SetShape(eng::Shape::RoundedRect, skin.TubeTemplate.corner * (size.x + 2.f * w), false);
-    _rim->SetLocalPosition({0.f, -w, 0.f});
-  }
+  _size = size;
+  if (sprite_) LayoutLook();
   _height = size.y;
   if (_click) _click->OnUpdateSize(size);
   UpdateTopY();
@@ -114,6 +141,12 @@ void TubeData::SetSize(eng::Vec2 size) {
 
 void TubeData::SetSprite(const SkinSprite* sprite) {
   if (sprite == nullptr || sprite_ == nullptr) return;
+  if (sprite->look != nullptr) {
+    _look = *sprite->look;
+    ApplyLook();
+    return;
+  }
+  _look.color = sprite->color;
   sprite_->SetColor(sprite->color);
 }
 

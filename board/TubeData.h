@@ -61,12 +61,17 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   float Height() const { return _height; }
   const std::vector<float>& SlotHeights() const { return _posY; }
   const std::vector<BallData*>& Balls() const { return _balls; }
+  // The look the tube is drawn with (the theme's tube look once one is applied).
+  const SkinTemplate& Look() const { return _look; }
   rules::Tube ToRules() const;
   BaseClick* Click() const { return _click; }
 
  private:
   // The controller's skin; a tube not yet injected measures with the default one.
   const SkinConfig& Skin() const;
+  eng::Node* AddPart(const char* name, int order);
+  void ApplyLook();
+  void LayoutLook();
   void ComputePos(eng::Vec3 pos);
   void UpdateTopY();
   void SendBall(ITube* target);
@@ -80,6 +85,10 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   bool _isMoving = false;
   BaseClick* _click = nullptr;
   eng::Node* _rim = nullptr;
+  eng::Node* _lip = nullptr;
+  eng::Node* _foot = nullptr;
+  SkinTemplate _look;
+  eng::Vec2 _size{1.f, 1.f};
   int _importIndex = 0;
   bool _isAutoSteping = false;
   bool _isSelected = false;

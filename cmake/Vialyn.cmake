@@ -42,3 +42,8 @@ function(vialyn_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
+
+# The loopback HTTP server of the tests and of `vialyn-levels serve`. The library was built with the
+# definitions its pkg-config file lists (TLS, compression); code that includes the header must see
+# the same ones, so only the imported target is used, never the bare header.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -42,6 +42,10 @@ std::function<int64_t()>& ClockSource() {
   static std::function<int64_t()> source;
   return source;
 }
+int64_t& ClockShiftTicks() {
+  static int64_t shift = 0;
+  return shift;
+}
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -86,6 +90,16 @@ void DateTime::SetClockForTests(std::function<int64_t()> unixTicksUtc) {
   ClockSource() = std::move(unixTicksUtc);
 }
 
+void DateTime::SetClockShift(TimeSpan shift) {
+  std::lock_guard<std::mutex> lock(ClockGuard());
+  ClockShiftTicks() = shift.Ticks;
+}
+
+TimeSpan DateTime::ClockShift() {
+  std::lock_guard<std::mutex> lock(ClockGuard());
+  return {ClockShiftTicks()};
+}
+
 DateTime DateTime::UtcNow() {
   int64_t unixTicks;
   {
@@ -97,6 +111,7 @@ DateTime DateTime::UtcNow() {
       unixTicks = duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch())
                       .count();
     }
+    unixTicks += ClockShiftTicks();
   }
   return DateTime(UnixEpochTicks + unixTicks, DateTimeKind::Utc);
 }

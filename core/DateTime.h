@@ -52,6 +52,10 @@ class DateTime {
 
   // Replaces the wall clock (tests): the function answers ticks since 1970-01-01 UTC. Empty: the system clock.
   static void SetClockForTests(std::function<int64_t()> unixTicksUtc);
+  // Shifts every reading of the wall clock, local and UTC alike (the script's set-date): the clock
+  // keeps running from the moved point. Zero: the clock as it is.
+  static void SetClockShift(TimeSpan shift);
+  static TimeSpan ClockShift();
 
   constexpr int64_t Ticks() const { return ticks_; }
   constexpr DateTimeKind Kind() const { return kind_; }

@@ -88,3 +88,14 @@ std::string TimeUtility::TimeStampToStr(int time) {
   return Pad2(days) + (days == 1 ? "Day " : "Days ") + Pad2(time % DAY_TO_SECOND / 3600) + ":" +
          Pad2(time % 3600 / 60) + ":" + Pad2(time % 60);
 }
+
+bool TimeUtility::SetTodayForTesting(int year, int month, int day) {
+  if (year < 1971 || year > 9998 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+    return false;
+  const DateTime now = DateTime::Now();
+  const DateTime target =
+      DateTime(year, month, day, now.Hour(), now.Minute(), now.Second(), DateTimeKind::Local).ToUniversalTime();
+  const TimeSpan shift{DateTime::ClockShift().Ticks + (target.Ticks() - DateTime::UtcNow().Ticks())};
+  DateTime::SetClockShift(shift);
+  return true;
+}

@@ -47,6 +47,10 @@ class TimeUtility {
   // A negative count shows as zero.
   static std::string TimeStampToStr(int time);
 
+  // Moves the wall clock so that the local date becomes `date` at the present local time of day (a testing
+  // aid); the UTC clock moves with it. Returns false, changing nothing, for a date the clock cannot hold.
+  static bool SetTodayForTesting(int year, int month, int day);
+
   // Local UTC offset in force at 1970-01-01 00:00 UTC, in seconds.
   static int64_t OffsetAt1970Seconds();
 };

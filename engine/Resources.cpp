@@ -10,6 +10,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 
@@ -139,12 +140,13 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     Log::Error("resource not found: " + std::string(path));
     return std::nullopt;
   }
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const std::exception& e) {
-    Log::Error("resource " + std::string(path) + " is not valid JSON: " + e.what());
+  nlohmann::json j;
+  std::string error;
+  if (!ParseJsonBounded(*text, j, error, kJsonFileMaxBytes)) {
+    Log::Error("resource " + std::string(path) + " is not valid JSON: " + error);
     return std::nullopt;
   }
+  return j;
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/JsonSafe.h"
+
 using nlohmann::json;
 
 namespace {
 
-// A member that is absent or null keeps the field's value; any other kind must convert.
+// A member that is absent or null keeps the field's value; any other kind must fit exactly.
 template <class T>
 void Read(const json& j, const char* name, T& field) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  it->get_to(field);
+  eng::ReadMember(j, name, field);
 }
 
 void RequireObject(const json& j, const char* what) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
+
 // One level: tubes in board order; in each tube element 0 is the top slot and the array's length is
 // the tube's capacity; a value >= 1 is a ball colour, 0 or less an empty slot. `steps` is a solution,
 // one [origin, target] pair of 0-based tube indices per pour.
@@ -61,7 +63,8 @@ namespace levelfiles {
 template <class T>
 bool ParseRecord(const std::string& text, T& out, std::string& error) {
   try {
-    nlohmann::json j = nlohmann::json::parse(text);
+    nlohmann::json j;
+    if (!eng::ParseJsonBounded(text, j, error, eng::kJsonFileMaxBytes)) return false;
     if (!j.is_object()) {
       error = "not a JSON object";
       return false;

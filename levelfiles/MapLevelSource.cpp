@@ -4,15 +4,20 @@
 
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
+#include "levelfiles/AssetLoader.h"
+#include "levelfiles/LevelFileCheck.h"
 #include "levelfiles/LevelFileStore.h"
 
 namespace {
 
-// The address actually fetched for a stored address. The content-host rewrite hooks in here.
-std::string FixedUrl(const std::string& url) { return url; }
+std::string FixedUrl(const std::string& url) { return AssetLoader::GetFixedUrl(url, false); }
+
+// Played when neither the stored nor the built-in files hold a level: two tubes, one pour wins.
+LevelData StandInLevel() { return LevelData{"standin", {{0, 1}, {0, 1}}, {{1, 0}}}; }
 
 // A name from outside, quoted and escaped so that it cannot break the log line.
 std::string Quoted(const std::string& s) {
@@ -34,7 +39,8 @@ template <class T>
 bool MapLevelSource::CheckData(const std::string& text, T& out) const {
   std::string error;
   if (levelfiles::ParseRecord(text, out, error)) return true;
-  Warn("CheckData Exception: " + error + ", oringal:【" + text + "】");
+  // A downloaded text can be anything up to the size cap; the log gets its start only.
+  Warn("CheckData Exception: " + error + ", oringal:【" + eng::ShortForLog(text) + "】");
   return false;
 }
 template bool MapLevelSource::CheckData<MapData>(const std::string&, MapData&) const;
@@ -46,19 +52,11 @@ std::string MapLevelSource::StageFilePath(const std::string& stageId) const {
   return _savePath + "/" + _saveMap.update_at + "/" + stageId;
 }
 
-bool MapLevelSource::HasSafeNames(const MapData& map) const {
-  bool ok = true;
-  if (!levelfiles::IsSafeFileName(map.update_at)) {
-    Warn("refused map: update_at " + Quoted(map.update_at) + " is not a plain file name");
-    ok = false;
-  }
-  for (const auto& s : map.stages) {
-    if (!levelfiles::IsSafeFileName(s.stage_id)) {
-      Warn("refused map: stage_id " + Quoted(s.stage_id) + " is not a plain file name");
-      ok = false;
-    }
-  }
-  return ok;
+bool MapLevelSource::IsUsableMap(const MapData& map) const {
+  const std::string fault = levelfiles::CheckMap(map);
+  if (fault.empty()) return true;
+  Warn("refused map: " + fault);
+  return false;
 }
 
 void MapLevelSource::Init() {
@@ -79,8 +77,8 @@ void MapLevelSource::Init() {
     MapData saved;
     if (!levelfiles::ParseRecord(*text, saved, error)) {
       // error filled by the parser
-    } else if (!HasSafeNames(saved)) {
-      error = "unsafe names in the stored map";
+    } else if (!IsUsableMap(saved)) {
+      error = "the stored map is not usable";
     } else {
       _saveMap = std::move(saved);
       haveSaved = true;
@@ -93,6 +91,7 @@ void MapLevelSource::Init() {
 
   _isChangeStage = false;
   _stageId.clear();
+  _pending.clear();
   DropCache();
   if (!_listening) {
     EventMgr::Add(EventEnum::DataDownloaded, this, &MapLevelSource::OnDataDownloaded);
@@ -175,9 +174,10 @@ LevelData MapLevelSource::GetLevel(int level) {
   if (levelfiles::FileExists(StageFilePath(desc.stage_id))) {
     stored = LoadStoredStage(*pos, level);
     if (stored) _isChangeStage = false;
-  } else {
-    Request(desc);
   }
+  // A missing file, or a stored one that turned out damaged, is asked for (again); a good copy
+  // replaces the damaged one when it arrives.
+  if (!stored) Request(desc);
   if (!stored) LoadBuiltInStage(level);
 
   // Fetch the next stage ahead, so that it is usually there when the player reaches it.
@@ -188,20 +188,45 @@ LevelData MapLevelSource::GetLevel(int level) {
   return Answer(level);
 }
 
-LevelData MapLevelSource::Answer(int level) const {
-  if (!_curStage) return {};
+LevelData MapLevelSource::Answer(int level) {
   const int entry = level - _stageStartLevel;
-  if (entry < 0 || entry >= static_cast<int>(_curStage->levels.size())) {
+  if (_curStage && entry >= 0 && entry < static_cast<int>(_curStage->levels.size()))
+    return _curStage->levels[entry];
+  if (_curStage)
     Warn("stage " + Quoted(_curStage->stage_id) + " has no entry " + std::to_string(entry) + " for level " +
          std::to_string(level));
-    return {};
+  // Never an empty board: the first built-in level, else a stand-in of our own.
+  DropCache();
+  if (level != 1) {
+    LoadBuiltInStage(1);
+    if (_curStage && !_curStage->levels.empty()) {
+      Warn("level " + std::to_string(level) + " is missing; the first built-in level is played instead");
+      LevelData first = _curStage->levels.front();
+      DropCache();  // the cache would claim level 1's range, not this level's
+      return first;
+    }
+    DropCache();
   }
-  return _curStage->levels[entry];
+  Warn("level " + std::to_string(level) + " is missing from the built-in files; a stand-in level is played");
+  return StandInLevel();
 }
 
 void MapLevelSource::Request(const StageDesc& stage) {
   DownloadTask task(_downloadKey, FixedUrl(stage.url), stage.stage_id, DataType::StageData);
+  // Requests that never get an answer must not pile up: only the latest few are remembered.
+  if (_pending.size() >= kMaxPending) _pending.erase(_pending.begin());
+  _pending.push_back({stage.stage_id, task.URL, _saveMap.update_at});
   EventMgr::Trigger(EventEnum::DownloadData, task);
+}
+
+std::optional<std::string> MapLevelSource::TakePending(const DownloadTask& task) {
+  for (auto it = _pending.begin(); it != _pending.end(); ++it) {
+    if (it->stageId != task.CarryData || it->url != task.URL) continue;
+    std::string version = it->mapVersion;
+    _pending.erase(it);
+    return version;
+  }
+  return std::nullopt;
 }
 
 void MapLevelSource::RequestMap(const std::string& url) {
@@ -219,20 +244,39 @@ void MapLevelSource::OnDataDownloaded(const DownloadTask& task) {
   std::string error;
   if (task.Type == DataType::MapData) {
     MapData map;
-    if (!CheckData(task.Result, map) || !HasSafeNames(map)) return;
+    if (!CheckData(task.Result, map) || !IsUsableMap(map)) return;
     if (!levelfiles::SaveFile(_savePath, _mapKey, task.Result, &error)) Warn("cannot store the map: " + error);
     _saveMap = std::move(map);
     _isChangeStage = true;
     OnSaveMapChanged();
     return;
   }
-  StageData stage;
-  if (!CheckData(task.Result, stage)) return;
   // The carried id came from a map this source accepted, but it is checked again where it becomes
   // a file name.
   if (!levelfiles::IsSafeFileName(task.CarryData) || !levelfiles::IsSafeFileName(_saveMap.update_at)) {
     Warn("refused stage file: " + Quoted(task.CarryData) + " under " + Quoted(_saveMap.update_at) +
          " is not a plain file name");
+    return;
+  }
+  // A file asked for under an older map belongs to that map, not to the one stored since.
+  const auto askedUnder = TakePending(task);
+  if (!askedUnder || *askedUnder != _saveMap.update_at) {
+    Warn("dropped stage file " + Quoted(task.CarryData) + ": not asked for under the stored map " +
+         Quoted(_saveMap.update_at));
+    return;
+  }
+  if (task.Result.empty()) return;  // the request failed; the stage is asked for again when needed
+  StageData stage;
+  if (!CheckData(task.Result, stage)) return;
+  const StageDesc* entry = nullptr;
+  for (const auto& s : _saveMap.stages)
+    if (s.stage_id == task.CarryData) entry = &s;
+  if (!entry) {
+    Warn("dropped stage file " + Quoted(task.CarryData) + ": the stored map has no such stage");
+    return;
+  }
+  if (const std::string fault = levelfiles::CheckStage(stage, *entry); !fault.empty()) {
+    Warn("refused stage file " + Quoted(task.CarryData) + ": " + fault);
     return;
   }
   if (!levelfiles::SaveFile(_savePath + "/" + _saveMap.update_at, task.CarryData, task.Result, &error)) {

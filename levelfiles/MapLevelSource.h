@@ -9,6 +9,7 @@
 // so a map whose update_at or any stage_id is not a plain file name is refused as a whole.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "levelfiles/DownloadTask.h"
 #include "levelfiles/LevelData.h"
@@ -31,8 +32,9 @@ class MapLevelSource {
   // stage, and listens for arriving downloads.
   void Init();
 
-  // The level for a number >= 1 (lower numbers are read as 1). An empty LevelData (no tubes) when
-  // neither the stored nor the built-in files hold it.
+  // The level for a number >= 1 (lower numbers are read as 1). When neither the stored nor the
+  // built-in files hold it, the first built-in level (or a stand-in when even that is missing),
+  // logged: never an empty board.
   LevelData GetLevel(int level);
 
   // Requests the announced map unless its version is the stored one's.
@@ -63,13 +65,15 @@ class MapLevelSource {
   virtual void OnSaveMapChanged() {}
 
  private:
-  bool HasSafeNames(const MapData& map) const;
+  bool IsUsableMap(const MapData& map) const;
   void LoadBuiltInStage(int level);
   bool LoadStoredStage(const StagePos& pos, int level);
   void SetCache(StageData stage, const StagePos& pos);
   void DropCache();
-  LevelData Answer(int level) const;
+  LevelData Answer(int level);
   void Request(const StageDesc& stage);
+  // The map version a stage request was made under, taken off the list of requests in flight.
+  std::optional<std::string> TakePending(const DownloadTask& task);
   void RequestMap(const std::string& url);
   void Warn(const std::string& text) const;
 
@@ -88,4 +92,9 @@ class MapLevelSource {
   int _cacheFirstLevel = 0;  // lowest level the cache answers for (see StagePos::firstServed)
   std::string _stageId;
   bool _listening = false;
+  struct Pending {
+    std::string stageId, url, mapVersion;
+  };
+  static constexpr size_t kMaxPending = 32;
+  std::vector<Pending> _pending;
 };

@@ -31,6 +31,12 @@ std::string CheckLevel(const std::vector<std::vector<int>>& levelTubes, const Le
   return {};
 }
 
+std::string CheckPlayableLevel(const std::vector<std::vector<int>>& levelTubes) {
+  if (std::string fault = CheckLevel(levelTubes); !fault.empty()) return fault;
+  if (IsSolved(Board::FromLevel(levelTubes))) return "level is won before the first pour";
+  return {};
+}
+
 std::string CheckSolution(const std::vector<std::vector<int>>& levelTubes, const std::vector<Move>& steps) {
   Board board = Board::FromLevel(levelTubes);
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -20,6 +20,10 @@ struct LevelLimits {
 // (a colour that cannot gather in one tube can never be finished).
 std::string CheckLevel(const std::vector<std::vector<int>>& levelTubes, const LevelLimits& limits = {});
 
+// A level fit to be played: CheckLevel's tests, and not already won at its start. The level tool
+// checks shipped levels with it and the game checks downloaded ones.
+std::string CheckPlayableLevel(const std::vector<std::vector<int>>& levelTubes);
+
 // Replays a solution on the level. Empty text when every pour is allowed and the board ends
 // solved; otherwise what went wrong and at which pour.
 std::string CheckSolution(const std::vector<std::vector<int>>& levelTubes, const std::vector<Move>& steps);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonSafe.h"
 #include "sdk/Multicast.h"
 #include "sdk/ZelkoSDKInitConfig.h"
 #include "sdk/ZelkoSDKModel.h"
@@ -203,7 +204,10 @@ class ZelkoSDK {
     auto text = GetRemoteString(key, "");
     if (text.empty()) return std::nullopt;
     try {
-      return nlohmann::json::parse(text).get<T>();
+      nlohmann::json j;
+      std::string error;
+      if (!eng::ParseJsonBounded(text, j, error)) return std::nullopt;
+      return eng::GetJsonStrict<T>(j);
     } catch (const std::exception&) {
       return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
 #include "sdk/ZelkoLog.h"
 #include "state/storage/StorageTool.h"
 
@@ -12,10 +13,13 @@ void ZelkoSDKModel::Load() {
   std::string text = StorageTool::GetString(StoreKey);
   if (!text.empty()) {
     try {
-      auto j = nlohmann::json::parse(text);
-      uid = j.value("uid", std::string());
-      b_level = j.value("b_level", 0);
-      b_play = j.value("b_play", 0);
+      nlohmann::json j;
+      std::string error;
+      if (!eng::ParseJsonBounded(text, j, error)) throw std::runtime_error(error);
+      if (!j.is_object()) throw std::runtime_error("not a JSON object");
+      uid = j.contains("uid") ? eng::GetJsonStrict<std::string>(j["uid"]) : std::string();
+      b_level = j.contains("b_level") ? eng::GetJsonStrict<int>(j["b_level"]) : 0;
+      b_play = j.contains("b_play") ? eng::GetJsonStrict<int>(j["b_play"]) : 0;
     } catch (const std::exception& e) {
       zelko::LogError(std::string("--- Model load failed, a fresh one is used: ") + e.what());
       uid.clear();
@@ -46,6 +50,9 @@ std::string ZelkoSDKModel::ToJsonText() const {
 }
 
 void ZelkoSDKModel::Save(bool force) {
+  // The text reaches the store at once, so whichever flush comes next (the level's, right after a
+  // win) carries the counters together with what they count; only the model's own flush waits.
+  StorageTool::SetString(StoreKey, ToJsonText());
   double now = clock_ ? clock_() : 0.0;
   if (!force && now - lastSave_ < SaveInterval) {
     pending_ = true;

@@ -2,18 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
+
 namespace {
 template <class T>
 void Read(const nlohmann::json& j, const char* name, T& field) {
-  auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) field = it->get<T>();
+  eng::ReadMember(j, name, field);
 }
 }  // namespace
 
 std::optional<ZelkoServicesConfig> ZelkoServicesConfig::Parse(const std::string& text, std::string* error) {
   if (text.empty()) return std::nullopt;
   try {
-    auto j = nlohmann::json::parse(text);
+    nlohmann::json j;
+    std::string why;
+    if (!eng::ParseJsonBounded(text, j, why)) throw std::runtime_error(why);
     if (!j.is_object()) throw std::runtime_error("not a JSON object");
     ZelkoServicesConfig c;
     Read(j, "version", c.version);
@@ -38,7 +41,6 @@ std::optional<ZelkoServicesConfig> ZelkoServicesConfig::Parse(const std::string&
       Read(*it, "ads_compliance", p.ads_compliance);
       Read(*it, "cdn_host", p.cdn_host);
       Read(*it, "token_vaild_time", p.token_vaild_time);
-      Read(*it, "level_end_success_num", p.level_end_success_num);
       c.parameters = p;
     }
     if (auto it = j.find("attribution"); it != j.end() && it->is_object()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/GData.h"
@@ -41,20 +42,27 @@ std::string ConfigMgr::RemoteText(const std::string& key) { return ZelkoSDK::Get
 
 bool ConfigMgr::ParseText(const std::string& key, const std::string& text, const char* what,
                           const std::function<void(const nlohmann::json&)>& fill) {
+  std::string error;
   try {
-    fill(nlohmann::json::parse(text));
-    return true;
+    nlohmann::json j;
+    if (eng::ParseJsonBounded(text, j, error)) {
+      fill(j);
+      return true;
+    }
   } catch (const std::exception& e) {
-    eng::Log::Error("ConfigMgr: " + std::string(what) + " value of \"" + key + "\" is not valid for its record (" +
-                    e.what() + ")" + (std::string(what) == "remote" ? "; the default text is used" : ""));
-    return false;
+    error = e.what();
   }
+  eng::Log::Error("ConfigMgr: " + std::string(what) + " value of \"" + key + "\" is not valid for its record (" +
+                  error + ")" + (std::string(what) == "remote" ? "; the default text is used" : ""));
+  return false;
 }
 
 void ConfigMgr::OnLuckySpinText(const std::string& text) {
   try {
-    ::FortuneWheelConfig c = nlohmann::json::parse(text).get<::FortuneWheelConfig>();
-    GData::Instance().UpdateFortuneWheelData(c);
+    nlohmann::json j;
+    std::string error;
+    if (!eng::ParseJsonBounded(text, j, error)) return;
+    GData::Instance().UpdateFortuneWheelData(j.get<::FortuneWheelConfig>());
   } catch (const std::exception&) {
     // The record read that follows reports the broken text.
   }

@@ -3,19 +3,23 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "core/SafeMath.h"
+#include "engine/JsonSafe.h"
+
 namespace {
 
 // A member that is present must have the right type; a missing one keeps the field's value.
 template <class T>
 void Read(const nlohmann::json& j, const char* name, T& field) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a record must be a JSON object", &j);
-  auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) field = it->get<T>();
+  eng::ReadMember(j, name, field);
 }
 
 }  // namespace
 
-int FortuneWheelConfig::Count() const { return std::accumulate(times.begin(), times.end(), 0); }
+int FortuneWheelConfig::Count() const {
+  return ClampToInt(std::accumulate(times.begin(), times.end(), std::int64_t{0}));
+}
 
 void from_json(const nlohmann::json& j, ModuleConfig& c) { Read(j, "enable", c.enable); }
 

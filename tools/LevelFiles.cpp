@@ -1,9 +1,12 @@
 #include "tools/LevelFiles.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonSafe.h"
 
 namespace levels {
 
@@ -18,6 +21,7 @@ bool ReadLevel(const json& j, Level& out, std::string& error) {
   }
   if (auto it = j.find("puzzle_id"); it != j.end()) {
     if (it->is_string()) out.puzzleId = it->get<std::string>();
+    else if (it->is_number_unsigned()) out.puzzleId = std::to_string(it->get<unsigned long long>());
     else if (it->is_number_integer()) out.puzzleId = std::to_string(it->get<long long>());
     else {
       error = "puzzle_id must be a text";
@@ -41,7 +45,8 @@ bool ReadLevel(const json& j, Level& out, std::string& error) {
         error = "tube " + std::to_string(i) + " holds a value that is not a whole number";
         return false;
       }
-      const long long x = v.get<long long>();
+      long long x = 0;
+      if (!eng::ReadLong(v, x)) x = std::numeric_limits<long long>::max();  // past the signed range
       slots.push_back(x < 0 ? 0 : (x > 1000000 ? 1000000 : static_cast<int>(x)));
     }
     out.tubes.push_back(std::move(slots));
@@ -57,7 +62,9 @@ bool ReadLevel(const json& j, Level& out, std::string& error) {
         error = "step " + std::to_string(i) + " is not an [origin, target] pair";
         return false;
       }
-      const long long a = s[0].get<long long>(), b = s[1].get<long long>();
+      long long a = 0, b = 0;
+      if (!eng::ReadLong(s[0], a)) a = std::numeric_limits<long long>::max();
+      if (!eng::ReadLong(s[1], b)) b = std::numeric_limits<long long>::max();
       auto clamp = [](long long v) { return static_cast<int>(v < -1 ? -1 : (v > 1000000 ? 1000000 : v)); };
       out.steps.push_back({clamp(a), clamp(b)});
     }
@@ -74,7 +81,13 @@ json LevelJson(const Level& level) {
 template <class F>
 auto Guard(const std::string& text, std::string& error, F&& f) -> decltype(f(json{})) {
   try {
-    return f(json::parse(text));
+    json j;
+    std::string why;
+    if (!eng::ParseJsonBounded(text, j, why, eng::kJsonFileMaxBytes)) {
+      error = "not valid JSON: " + why;
+      return std::nullopt;
+    }
+    return f(j);
   } catch (const std::exception& e) {
     error = std::string("not valid JSON: ") + e.what();
     return std::nullopt;
@@ -101,12 +114,14 @@ std::optional<Map> ParseMap(const std::string& text, std::string& error) {
     if (j.contains("update_at") && j["update_at"].is_string()) m.updateAt = j["update_at"].get<std::string>();
     for (std::size_t i = 0; i < j["stages"].size(); ++i) {
       const json& s = j["stages"][i];
+      int count = 0;
       if (!s.is_object() || !s.contains("stage_id") || !s["stage_id"].is_string() || !s.contains("level_count") ||
-          !s["level_count"].is_number_integer() || !s.contains("url") || !s["url"].is_string()) {
-        error = "stage entry " + std::to_string(i) + " needs stage_id, level_count and url";
+          !s["level_count"].is_number_integer() || !eng::ReadInt(s["level_count"], count) || !s.contains("url") ||
+          !s["url"].is_string()) {
+        error = "stage entry " + std::to_string(i) + " needs stage_id, level_count (a whole number) and url";
         return std::nullopt;
       }
-      m.stages.push_back({s["stage_id"].get<std::string>(), s["level_count"].get<int>(), s["url"].get<std::string>()});
+      m.stages.push_back({s["stage_id"].get<std::string>(), count, s["url"].get<std::string>()});
     }
     return m;
   });

@@ -27,7 +27,13 @@ float Distance(const ShapeStyle& s, int w, int h, float x, float y) {
       float rad = std::clamp(s.cornerRadius, 0.f, std::min(cx, cy));
       float qx = std::fabs(px) - (cx - rad), qy = std::fabs(py) - (cy - rad);
       float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-      return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - rad;
+      float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - rad;
+      if (s.ringWidth > 0.f) {
+        // An outline of even width all round, corners included.
+        float half = std::max(0.5f, s.ringWidth * 0.5f);
+        d = std::fabs(d + half) - half;
+      }
+      return d;
     }
     default: {
       float qx = std::fabs(px) - cx, qy = std::fabs(py) - cy;
@@ -40,7 +46,7 @@ uint8_t B(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 
 
 std::vector<uint8_t> Render(const ShapeStyle& s, int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-  if (s.shape == Shape::RoundedRect && !s.shaded) {
+  if (s.shape == Shape::RoundedRect && !s.shaded && s.ringWidth <= 0.f) {
     // Flat panels can be large: only the corner boxes need the distance; the rest is solid.
     std::fill(px.begin(), px.end(), uint8_t{255});
     int r = static_cast<int>(std::ceil(std::clamp(s.cornerRadius, 0.f, std::min(w, h) * 0.5f))) + 1;

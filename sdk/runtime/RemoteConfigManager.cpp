@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/JsonSafe.h"
 #include "sdk/ZelkoLog.h"
 
 namespace zelko {
@@ -19,10 +19,17 @@ bool RemoteConfigManager::ReadOverrideFile(const std::string& path, Values& out,
     error = "cannot read " + path;
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  // Read one byte past the bound, so an oversized file is refused without reading it whole.
+  std::string text(eng::kJsonTextMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  nlohmann::json j;
+  std::string why;
+  if (!eng::ParseJsonBounded(text, j, why)) {
+    error = path + " is not readable JSON: " + why;
+    return false;
+  }
+  if (!j.is_object()) {
     error = path + " is not a JSON object of key -> value";
     return false;
   }

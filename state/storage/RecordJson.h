@@ -15,8 +15,6 @@
 // Value forms: bool, integers and floats as numbers, std::string as a string, std::vector as an array,
 // DateTime as "MM/dd/yyyy HH:mm:ss", a nested record (anything with Fields) as an object. Other types
 // go through nlohmann's to_json/from_json.
-#include <cmath>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "engine/JsonSafe.h"
 
 namespace record_json {
 
@@ -87,33 +86,9 @@ bool FromValue(const Json& j, T& out) {
     out = j.get<bool>();
     return true;
   } else if constexpr (std::is_integral_v<T>) {
-    if (j.is_number_integer()) {
-      if (j.is_number_unsigned()) {
-        const auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
-        out = static_cast<T>(u);
-        return true;
-      }
-      const auto s = j.get<int64_t>();
-      if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-          (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
-        return false;
-      out = static_cast<T>(s);
-      return true;
-    }
-    if (j.is_number_float()) {
-      const double d = j.get<double>();
-      if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::min()) ||
-          d > static_cast<double>(std::numeric_limits<T>::max()))
-        return false;
-      out = static_cast<T>(d);
-      return true;
-    }
-    return false;
+    return eng::ReadWholeNumber(j, out);
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number()) return false;
-    out = j.get<T>();
-    return true;
+    return eng::ReadRealNumber(j, out);
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> raw{};
     if (!FromValue(j, raw)) return false;
@@ -191,7 +166,7 @@ bool FromJson(const Json& j, T& out) {
   T::Fields(out, [&j](const char* name, auto& field) {
     auto it = j.find(name);
     if (it == j.end()) return;
-    if (!FromValue(*it, field)) ReportMember(name, "has a value of another type: " + it->dump());
+    if (!FromValue(*it, field)) ReportMember(name, "has a value of another type: " + eng::ShortJsonForLog(*it));
   });
   return true;
 }

@@ -1,5 +1,6 @@
 #include "state/storage/StorageTool.h"
 
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 
@@ -30,13 +31,10 @@ void StorageTool::DeleteKey(std::string_view key) { eng::PrefStore::Get().Delete
 void StorageTool::Save() { eng::PrefStore::Get().Save(); }
 
 bool StorageTool::ParseRecord(std::string_view name, const std::string& text, record_json::Json& out) {
-  try {
-    out = record_json::Json::parse(text);
-  } catch (const std::exception& e) {
-    LogError(name, e.what());
-    return false;
-  }
-  return true;
+  std::string error;
+  const bool ok = eng::ParseJsonPruned(text, out, error);
+  if (!error.empty()) LogError(name, error);
+  return ok;
 }
 
 void StorageTool::StoreRecordText(std::string_view name, const std::string& text) {

@@ -8,7 +8,7 @@ TEST(AppOptions, EveryFlagParsesIntoItsField) {
   std::string err;
   ASSERT_TRUE(ParseAppOptions({"--data-dir", "/tmp/x", "--headless", "--frames", "120", "--seed", "7", "--size",
                                "720x1280", "--screenshot", "a.png", "--script", "-", "--remote-config", "r.json",
-                               "--ads", "fail", "--variant-one", "--autoplay", "3"},
+                               "--ads", "fail", "--variant-one", "--autoplay", "3", "--lang", "pt_br"},
                               o, err))
       << err;
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -24,6 +24,7 @@ TEST(AppOptions, EveryFlagParsesIntoItsField) {
   EXPECT_TRUE(o.adsGiven);
   EXPECT_TRUE(o.variantOne);
   EXPECT_EQ(o.autoplay, 3);
+  EXPECT_EQ(o.lang, "pt-BR");  // a locale spelling is taken as the shipped tag
 }
 
 TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
@@ -38,6 +39,7 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
       {{"--size", "0x960"}, "--size"},
       {{"--ads", "maybe"}, "--ads"},
       {{"--seed", "1.5"}, "--seed"},
+      {{"--lang", "xx"}, "--lang needs one of en, es"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
   };
   for (auto& c : cases) {
@@ -51,6 +53,6 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
 TEST(AppOptions, HelpListsEveryFlag) {
   std::string usage = AppUsage();
   for (const char* flag : {"--help", "--data-dir", "--headless", "--frames", "--seed", "--size", "--screenshot",
-                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay"})
+                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay", "--lang"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }

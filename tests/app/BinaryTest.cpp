@@ -87,6 +87,17 @@ TEST(GameBinary, BadFlagsExitWithUsageAndHelpSucceeds) {
   EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
 }
 
+TEST(GameBinary, TextsFollowTheLocaleUnlessLangIsGiven) {
+  setenv("LC_ALL", "pt_BR.UTF-8", 1);
+  Result fromEnv = Vialyn("lang_env", "", "dump\n");
+  Result flagged = Vialyn("lang_flag", "--lang ar", "dump\n");
+  unsetenv("LC_ALL");
+  ASSERT_EQ(fromEnv.code, 0) << fromEnv.err;
+  ASSERT_EQ(flagged.code, 0) << flagged.err;
+  EXPECT_EQ(nlohmann::json::parse(fromEnv.out)["lang"], "pt-BR");
+  EXPECT_EQ(nlohmann::json::parse(flagged.out)["lang"], "ar");
+}
+
 TEST(GameBinary, AColdStartRecordsInOrderWithTheFirstLevelSentAndWritesNoLogWithTheSwitchOff) {
   Result r = Vialyn("cold_start", "--frames 30");
   ASSERT_EQ(r.code, 0);

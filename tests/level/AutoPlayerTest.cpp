@@ -16,6 +16,7 @@ class Playback : public LevelFixture {
 
 TEST_F(Playback, TheFirstFiftyNormalLevelsAreWonByTheirStoredSteps) {
   DevLevelAdvance::Install();
+  GData::Instance().SetNormalLevel(1);
   mgr->StartGame();
   AutoPlayer player;
   std::vector<std::string> lines;
@@ -51,7 +52,7 @@ TEST_F(Playback, IgnoresThePlayersTapsAndReportsARefusedStep) {
     player.Tick(1.f / 60.f);
   }
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "level 1: not won: step 2 (2 -> 1) is refused");
+  EXPECT_EQ(lines[0], "level 4: not won: step 2 (2 -> 1) is refused");
   EXPECT_FALSE(player.AllWon());
   Tap(2);  // playback over: taps reach the board again
   EXPECT_EQ(mgr->SelectedIndex(), 2);

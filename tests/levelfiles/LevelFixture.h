@@ -15,16 +15,21 @@
 #include "engine/Resources.h"
 #include "levelfiles/DownloadTask.h"
 #include "levelfiles/LevelData.h"
+#include "levelfiles/AssetLoader.h"
 #include "levelfiles/LevelFileStore.h"
+#include "sdk/ZelkoSDK.h"
 
 namespace fs = std::filesystem;
 
-// A stage whose level i has puzzle_id "<tag>-<i>" and one tube holding the colour i + 1.
+// A stage whose level i has puzzle_id "<tag>-<i>" and two tubes each holding one ball of the
+// colour i % 60 + 1 (one pour wins).
 inline StageData MakeStage(const std::string& id, int count, const std::string& tag) {
   StageData s;
   s.stage_id = id;
-  for (int i = 0; i < count; ++i)
-    s.levels.push_back(LevelData{tag + "-" + std::to_string(i), {{0, i + 1}}, {}});
+  for (int i = 0; i < count; ++i) {
+    const int colour = i % 60 + 1;
+    s.levels.push_back(LevelData{tag + "-" + std::to_string(i), {{0, colour}, {0, colour}}, {{1, 0}}});
+  }
   return s;
 }
 
@@ -46,10 +51,16 @@ class LevelFilesTest : public ::testing::Test {
     eng::Log::SetEnabled(true);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { logs_.emplace_back(line); });
     EventMgr::ResetForTests();
+    // Addresses under http://host/ are fetched as they are.
+    ZelkoSDK::Runtime().remote.SetOverride(AssetLoader::kConfigKey,
+                                           R"({"replace":["http://host/"],"main":"http://host/"})");
+    AssetLoader::InitCdnConfig();
     token_ = EventMgr::Add(EventEnum::DownloadData, nullptr,
                            [this](const DownloadTask& t) { requests_.push_back(t); });
   }
   void TearDown() override {
+    AssetLoader::ResetForTests();
+    ZelkoSDK::ResetForTests();
     EventMgr::ResetForTests();
     eng::Log::SetSink({});
     eng::Resources::ResetForTests();

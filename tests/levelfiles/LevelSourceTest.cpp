@@ -60,7 +60,7 @@ TEST_F(LevelSourceTest, WithoutAStoredMapLevelsComeFromTheBuiltInMapAndNothingIs
   EXPECT_EQ(Puzzle(100), "B2-49");
   EXPECT_EQ(Puzzle(101), "B2-1");
   EXPECT_EQ(Puzzle(150), "B2-0");
-  EXPECT_EQ(Mgr().GetLevel(3).tubes, (std::vector<std::vector<int>>{{0, 3}}));
+  EXPECT_EQ(Mgr().GetLevel(3).tubes, (std::vector<std::vector<int>>{{0, 3}, {0, 3}}));
   EXPECT_TRUE(requests_.empty());
 }
 
@@ -189,6 +189,11 @@ TEST_F(LevelSourceTest, CorruptOrForeignDownloadsChangeNothing) {
   EXPECT_TRUE(Logged("【LevelMgr】CheckData Exception: "));
   EXPECT_TRUE(Logged(", oringal:【<html>503</html>】"));
   Deliver(mapTask, "");  // a failed request arrives with no body
+  // A large download reaches the log as its start only.
+  logs_.clear();
+  Deliver(mapTask, "{" + std::string(100000, 'x'));
+  ASSERT_FALSE(logs_.empty());
+  for (const auto& l : logs_) EXPECT_LT(l.size(), 400u);
 
   DownloadTask foreign = mapTask;
   foreign.Key = "【SpecifiedLevelMgr】";

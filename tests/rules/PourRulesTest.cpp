@@ -114,6 +114,11 @@ TEST(LevelCheck, RejectsLevelsThatCanNeverBeFinished) {
     EXPECT_EQ(CheckLevel(c.tubes).empty(), c.ok) << CheckLevel(c.tubes);
   }
   EXPECT_FALSE(CheckLevel(std::vector<std::vector<int>>(200, {0, 0, 0, 1})).empty());
+  // A level already won has nothing to play, though the solver may still be asked about it.
+  const std::vector<std::vector<int>> won = {{1, 1}, {0, 0}};
+  EXPECT_TRUE(CheckLevel(won).empty());
+  EXPECT_FALSE(CheckPlayableLevel(won).empty());
+  EXPECT_TRUE(CheckPlayableLevel({{0, 1, 2}, {2, 1, 1}, {0, 0, 2}}).empty());
 }
 
 TEST(LevelCheck, ReplaysASolution) {

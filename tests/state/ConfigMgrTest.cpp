@@ -17,7 +17,7 @@ TEST_F(ConfigMgrTest, EveryKeyHasAParsableDefaultAndPropertiesReturnThemWithoutR
   EXPECT_EQ(ConfigMgr::LevelCoinsConfig().wintimes, (std::vector<int>{4, 6}));
   EXPECT_EQ(ConfigMgr::KeepWakeConfig().interval_time, 10);
   EXPECT_EQ(ConfigMgr::MapDesc().start_level, 100);
-  EXPECT_EQ(ConfigMgr::MapDesc().update_at, "1642100023634");
+  EXPECT_EQ(ConfigMgr::MapDesc().update_at, "1766448000000");
   EXPECT_NE(ConfigMgr::SpecifiedMapDesc().url.find(".example.com/"), std::string::npos);
   EXPECT_EQ(ConfigMgr::AppRater().last_pop_gap_days, 7);
   EXPECT_EQ(ConfigMgr::LuckyCoinConfig().coins, (std::vector<int>{10, 20}));

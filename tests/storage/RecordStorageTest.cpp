@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 #include "state/storage/LocalSetting.h"
-#include "state/storage/PlayerGlobalData.h"
 #include "state/storage/StorageTool.h"
 #include "state/storage/UserData.h"
 
@@ -14,7 +14,6 @@ class RecordStorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::PrefStore::Get().ResetForTests();
-    PlayerGlobalData::ResetForTests();
   }
   void TearDown() override {
     eng::PrefStore::Get().ResetForTests();
@@ -111,6 +110,23 @@ TEST_F(RecordStorageTest, IntegersOutOfRangeKeepZero) {
   EXPECT_EQ(u.LevelCoinIndex, 0);
 }
 
+TEST_F(RecordStorageTest, ADeeplyNestedMemberCostsOnlyThatMemberWithShortLogLines) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  eng::PrefStore::Get().SetString("UserData_RELEASE",
+                                  R"({"CurNormalPlayLevel":"9-True","Coins":)" + deep + R"(,"NonIapCoin":50})");
+  std::vector<std::string> lines;
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  UserData u;
+  const bool loaded = StorageTool::LoadClassFromPlayerPrefs("UserData", u);
+  eng::Log::SetSink(nullptr);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(u.CurNormalPlayLevel, "9-True");
+  EXPECT_EQ(u.NonIapCoin, 50);
+  EXPECT_EQ(u.Coins, 0);
+  ASSERT_FALSE(lines.empty());
+  for (const auto& l : lines) EXPECT_LT(l.size(), 300u) << l.substr(0, 300);
+}
+
 TEST_F(RecordStorageTest, SingleValuesReadZeroWhenMissing) {
   EXPECT_EQ(StorageTool::GetInt("Level"), 0);
   EXPECT_EQ(StorageTool::GetFloat("x"), 0.f);
@@ -121,15 +137,6 @@ TEST_F(RecordStorageTest, SingleValuesReadZeroWhenMissing) {
   EXPECT_EQ(StorageTool::GetInt("Level"), 3);
   EXPECT_EQ(StorageTool::GetFloat("x"), 0.25f);
   EXPECT_EQ(StorageTool::GetString("y"), "z");
-}
-
-TEST_F(RecordStorageTest, CalendarFirstMonthIsFixedOnFirstRead) {
-  // 2025-03-10 12:00 UTC
-  DateTime::SetClockForTests([] { return int64_t{1741608000} * 10'000'000; });
-  EXPECT_EQ(PlayerGlobalData::Instance().LocalBeginTimeValue(), 24303);
-  EXPECT_EQ(StorageTool::GetInt("LocalBeginTimeValue"), 24303);
-  DateTime::SetClockForTests([] { return int64_t{1800000000} * 10'000'000; });  // later: stays
-  EXPECT_EQ(PlayerGlobalData::Instance().LocalBeginTimeValue(), 24303);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The theme catalogue's script command and dump field: apply-theme ID (testing aid) and "themes".
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "analytics/BallAnalytics.h"
+#include "app/AppHooks.h"
+#include "engine/script/ScriptDriver.h"
+#include "state/GData.h"
+#include "themes/TableMgr.h"
+#include "themes/ThemeElement.h"
+
+namespace {
+
+std::string InUse(ThemeType kind) {
+  const std::string key = ThemeElement::KindKey(kind);
+  for (const auto& id : GData::Instance().CurrentThemeList())
+    if (id.find(key) != std::string::npos) return id;
+  return {};
+}
+
+nlohmann::json ThemesJson() {
+  auto& tables = TableMgr::GetInstance();
+  nlohmann::json inUse = nlohmann::json::object();
+  for (ThemeType kind : {ThemeType::Conduit, ThemeType::Background, ThemeType::Color})
+    inUse[BallAnalytics::ThemeKey(kind)] = InUse(kind);
+  const ThemeElement* next = tables.ToBeUnlockedElement();
+  return {{"in_use", inUse},
+          {"owned", GData::Instance().UnlockThmeList()},
+          {"next_unlock", next ? nlohmann::json(next->id) : nlohmann::json(nullptr)},
+          {"previous_unlocked_level", tables.PreviousUnLockedLevel}};
+}
+
+AppStartup themeScript(10, [](const AppOptions&) {
+  auto& s = eng::ScriptDriver::Get();
+  s.AddCommand("apply-theme", "ID", [](const std::vector<std::string>& args) {
+    const ThemeElement* theme = TableMgr::GetInstance().FindTheme(args[0]);
+    if (theme == nullptr) throw eng::ScriptError("no theme " + args[0] + " in the theme table");
+    TableMgr::ApplyTheme(theme->theme_type, theme->id);
+  });
+  s.AddDumpField("themes", ThemesJson);
+});
+
+}  // namespace

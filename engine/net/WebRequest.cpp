@@ -1,0 +1,51 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/net/CurlTransfer.h"
+#include "engine/net/WebWorker.h"
+
+namespace eng {
+
+WebLimits& WebLimits::Defaults() {
+  static WebLimits limits;
+  return limits;
+}
+
+WebResponse PerformWebRequest(const WebRequestDesc& desc) {
+  net_detail::CurlTransfer transfer(desc);
+  if (!transfer.Ready()) return transfer.Result(CURLE_FAILED_INIT);
+  return transfer.Result(curl_easy_perform(transfer.Handle()));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Create(WebRequestDesc desc) {
+  return std::make_shared<WebRequest>(std::move(desc));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
+  WebRequestDesc desc;
+  desc.url = url;
+  return Create(std::move(desc));
+}
+
+void WebRequest::Send() {
+  if (sent_.exchange(true)) return;
+  WebWorker::Get().Submit(shared_from_this());
+}
+
+void WebRequest::Abort() {
+  if (abort_.exchange(true)) return;
+  if (!sent_.exchange(true)) {  // never sent: nothing to stop, it just ends
+    WebResponse aborted;
+    aborted.error = "aborted";
+    Finish(std::move(aborted));
+    return;
+  }
+  WebWorker::Get().Wake();
+}
+
+void WebRequest::Finish(WebResponse response) {
+  response_ = std::move(response);
+  if (onWorkerDone_) onWorkerDone_(response_);
+  done_.store(true, std::memory_order_release);
+}
+
+}  // namespace eng

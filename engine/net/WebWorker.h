@@ -1,0 +1,41 @@
+#pragma once
+// The one network thread: runs every sent WebRequest side by side on a libcurl multi handle, so a
+// stalled server delays only its own request. Started on the first request; stopped (transfers
+// aborted, thread joined) at process exit or by Shutdown.
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class WebRequest;
+
+class WebWorker {
+ public:
+  static WebWorker& Get();
+  ~WebWorker();
+
+  void Submit(std::shared_ptr<WebRequest> request);
+  // Makes the worker look at its requests now (an abort was asked for).
+  void Wake();
+  // Requests sent and not yet ended.
+  std::size_t Active() const;
+  // Aborts everything under way and joins the thread; a later Submit starts it again.
+  void Shutdown();
+
+ private:
+  WebWorker() = default;
+  void Run();
+
+  mutable std::mutex lock_;
+  std::vector<std::shared_ptr<WebRequest>> incoming_;
+  std::size_t active_ = 0;
+  bool stop_ = false;
+  void* multi_ = nullptr;  // CURLM*, owned by the thread while it runs
+  std::thread thread_;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// What a downloaded map or stage file must be before it is stored: checked whole, refused whole.
+// Each answer is empty when the record passes, else the first fault found.
+#include <string>
+
+#include "levelfiles/LevelData.h"
+
+namespace levelfiles {
+
+// At least one stage; every stage with a plain file name as its id (ids told apart) and at least
+// one level; a version that is a plain file name too (it names the stage folder).
+std::string CheckMap(const MapData& map);
+
+// Every level fit to be played (the level tool's check), at least as many levels as the map's entry
+// promises, and the stage's own id, when it gives one, the one asked for.
+std::string CheckStage(const StageData& stage, const StageDesc& entry);
+
+}  // namespace levelfiles

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Picks the ball colour sets of data/config/ThemeConfig.json: for each set, a style (lightness and
+chroma ranges in CIE LCh) and 14 colours chosen from the sRGB gamut inside it so that the smallest
+CIEDE2000 difference between two colours of the set is as large as the greedy search finds.
+Deterministic; prints one JSON object {set id: [colours]} to paste or merge into the asset.
+Usage: tools/art/palettes.py [SET_ID ...]"""
+import itertools
+import json
+import math
+import sys
+
+# id: (L range, C range, anchors that must be in the set, note)
+STYLES = {
+    "BALL_2": ((62, 92), (28, 60), ["#FF8FA3", "#8FD3FF"], "candy: light and soft"),
+    "BALL_3": ((36, 66), (40, 95), ["#B0123A", "#0F5FA8"], "jewels: deep and rich"),
+    "BALL_4": ((55, 92), (60, 130), ["#FF2BD6", "#21F0FF"], "neon: loud and bright"),
+    "BALL_5": ((38, 85), (20, 70), ["#C8553D", "#4E8F3A"], "garden: warm earth and leaves"),
+    "BALL_6": ((36, 90), (25, 90), ["#1565C0", "#00BFA5"], "ocean: cool first"),
+    "BALL_7": ((40, 88), (35, 100), ["#FF6D00", "#D50000"], "sunset: warm first"),
+    "BALL_8": ((38, 97), (0, 80), ["#FFFFFF", "#5A5A5A"], "marble: with black and white"),
+    "BALL_9": ((45, 90), (30, 85), ["#FFD54F", "#7E57C2"], "sweets"),
+    # Every ball of this set also carries a shape mark; the colours spread over lightness too, so
+    # that they stay apart when hues merge.
+    "BALL_10": ((36, 95), (20, 90), ["#0072B2", "#E69F00"], "colour-blind: with shape marks"),
+}
+COUNT = 14
+
+
+def srgb_to_lab(rgb):
+    def lin(c):
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047
+    y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b
+    z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883
+    def f(t):
+        return t ** (1 / 3) if t > 216 / 24389 else (24389 / 27 * t + 16) / 116
+    fx, fy, fz = f(x), f(y), f(z)
+    return (116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz))
+
+
+def lab_to_srgb(lab):
+    L, a, b = lab
+    fy = (L + 16) / 116
+    fx, fz = fy + a / 500, fy - b / 200
+    def finv(t):
+        return t ** 3 if t ** 3 > 216 / 24389 else (116 * t - 16) / (24389 / 27)
+    x, y, z = finv(fx) * 0.95047, finv(fy), finv(fz) * 1.08883
+    r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z
+    g = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z
+    bb = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z
+    def gam(c):
+        return 12.92 * c if c <= 0.0031308 else 1.055 * c ** (1 / 2.4) - 0.055
+    out = tuple(gam(c) for c in (r, g, bb))
+    if any(c < -1e-4 or c > 1 + 1e-4 for c in out):
+        return None
+    return tuple(min(1.0, max(0.0, c)) for c in out)
+
+
+def de2000(l1, l2):
+    L1, a1, b1 = l1
+    L2, a2, b2 = l2
+    C1, C2 = math.hypot(a1, b1), math.hypot(a2, b2)
+    Cb = (C1 + C2) / 2
+    G = 0.5 * (1 - math.sqrt(Cb ** 7 / (Cb ** 7 + 25 ** 7)))
+    a1p, a2p = (1 + G) * a1, (1 + G) * a2
+    C1p, C2p = math.hypot(a1p, b1), math.hypot(a2p, b2)
+    h1p = math.degrees(math.atan2(b1, a1p)) % 360
+    h2p = math.degrees(math.atan2(b2, a2p)) % 360
+    dLp, dCp = L2 - L1, C2p - C1p
+    dhp = 0.0
+    if C1p * C2p != 0:
+        dhp = h2p - h1p
+        if dhp > 180:
+            dhp -= 360
+        elif dhp < -180:
+            dhp += 360
+    dHp = 2 * math.sqrt(C1p * C2p) * math.sin(math.radians(dhp / 2))
+    Lbp, Cbp = (L1 + L2) / 2, (C1p + C2p) / 2
+    if C1p * C2p == 0:
+        hbp = h1p + h2p
+    elif abs(h1p - h2p) <= 180:
+        hbp = (h1p + h2p) / 2
+    elif h1p + h2p < 360:
+        hbp = (h1p + h2p + 360) / 2
+    else:
+        hbp = (h1p + h2p - 360) / 2
+    T = (1 - 0.17 * math.cos(math.radians(hbp - 30)) + 0.24 * math.cos(math.radians(2 * hbp))
+         + 0.32 * math.cos(math.radians(3 * hbp + 6)) - 0.20 * math.cos(math.radians(4 * hbp - 63)))
+    dth = 30 * math.exp(-((hbp - 275) / 25) ** 2)
+    Rc = 2 * math.sqrt(Cbp ** 7 / (Cbp ** 7 + 25 ** 7))
+    Sl = 1 + 0.015 * (Lbp - 50) ** 2 / math.sqrt(20 + (Lbp - 50) ** 2)
+    Sc, Sh = 1 + 0.045 * Cbp, 1 + 0.015 * Cbp * T
+    Rt = -math.sin(math.radians(2 * dth)) * Rc
+    return math.sqrt((dLp / Sl) ** 2 + (dCp / Sc) ** 2 + (dHp / Sh) ** 2 + Rt * (dCp / Sc) * (dHp / Sh))
+
+
+def hex_of(rgb):
+    return "#" + "".join("%02X" % round(c * 255) for c in rgb)
+
+
+def rgb_of(text):
+    return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5))
+
+
+def candidates(lrange, crange):
+    out = []
+    for L in range(lrange[0], lrange[1] + 1, 3):
+        for C in range(crange[0], crange[1] + 1, 5):
+            for h in range(0, 360, 6 if C > 0 else 360):
+                rgb = lab_to_srgb((L, C * math.cos(math.radians(h)), C * math.sin(math.radians(h))))
+                if rgb is not None:
+                    text = hex_of(rgb)
+                    out.append((text, srgb_to_lab(rgb_of(text))))
+    return out
+
+
+def pick(style):
+    lrange, crange, anchors, _ = style
+    pool = candidates(lrange, crange)
+    chosen = [(a, srgb_to_lab(rgb_of(a))) for a in anchors]
+    while len(chosen) < COUNT:
+        best = max(pool, key=lambda c: min(de2000(c[1], s[1]) for s in chosen))
+        chosen.append(best)
+    # Local improvement: swap a free colour for a candidate while the smallest difference grows.
+    improved = True
+    while improved:
+        improved = False
+        worst = min(itertools.combinations(range(COUNT), 2), key=lambda p: de2000(chosen[p[0]][1], chosen[p[1]][1]))
+        floor = de2000(chosen[worst[0]][1], chosen[worst[1]][1])
+        for i in worst:
+            if i < len(anchors):
+                continue
+            rest = [c for k, c in enumerate(chosen) if k != i]
+            cand = max(pool, key=lambda c: min(de2000(c[1], s[1]) for s in rest))
+            if min(de2000(cand[1], s[1]) for s in rest) > floor + 1e-6:
+                chosen[i] = cand
+                improved = True
+                break
+    return [c[0] for c in chosen]
+
+
+def main():
+    ids = sys.argv[1:] or list(STYLES)
+    print(json.dumps({i: pick(STYLES[i]) for i in ids}, indent=1))
+
+
+if __name__ == "__main__":
+    main()
