@@ -52,6 +52,7 @@ std::string AppUsage() {
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
+         "  open-panel NAME [JSON] testing aid: open a pop-up (e.g. DailyChallengeView) as a screen's button would\n"
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
          "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
          "  (the game layers add more, such as tap-tube N)\n";
