@@ -1,4 +1,4 @@
-// Start-up wiring, script commands and dump fields of the daily challenge and the fortune wheel.
+// Script commands and dump fields of the daily challenge and the fortune wheel.
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +11,6 @@
 #include "engine/script/ScriptDriver.h"
 #include "state/GData.h"
 #include "ui/UIMgr.h"
-#include "ui/localization/LocalizationHelper.h"
 #include "ui/panels/DailyChallengeView.h"
 
 namespace {
@@ -58,9 +57,6 @@ nlohmann::json WheelDump() {
 }
 
 AppStartup scriptDaily(20, [](const AppOptions&) {
-  PlayerGlobalData::Instance().WireLuckyRecords();
-  DailyChallengeData::LanguageSource = [] { return LocalizationHelper::Language(); };
-
   auto& d = eng::ScriptDriver::Get();
   d.AddDumpField("daily", DailyDump);
   d.AddDumpField("wheel", WheelDump);
