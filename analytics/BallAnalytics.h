@@ -10,6 +10,13 @@
 
 class BallAnalytics {
  public:
+  // ---- ad revenue milestones (sent by ADRevenueData) ----
+  static constexpr const char* kAdRev01 = "ad_rev_01";
+  static constexpr const char* kAdRev02 = "ad_rev_02";
+  static constexpr const char* kAdRev05 = "ad_rev_05";
+  static constexpr const char* kRads5Times = "rads_5_times";
+  static constexpr const char* kRads10Times = "rads_10_times";
+
   // ---- level naming by the current mode ----
   static std::string LevelFix();       // "main_", "S_" or "D_"
   static std::string LevelCategory();  // "main", "special", "bomb_special" or "daily"
@@ -130,6 +137,7 @@ class BallAnalytics {
 
  private:
   static inline int lastEnterLevel = -1;
+  static inline std::string lastEnterName;
   static inline std::chrono::steady_clock::time_point appStartDate{};
   static inline std::string lastEvent;
   static inline bool holding = false;

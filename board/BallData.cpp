@@ -6,7 +6,9 @@
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -41,8 +43,21 @@ void BallData::Init(eng::Node* parent) {
   star->SetSortingOrder(kBallOrder + 3);
   _coinStar->SetLocalPosition({d * 0.22f, d * 0.22f, 0.f});
 
-  // The countdown number of a bomb ball; its text is drawn by the special-rules screen work.
+  // The shape mark of a colour (colour-blind sets); drawn under the cover.
+  _mark = object_->CreateChild("Mark");
+  auto* mark = _mark->AddComponent<eng::Sprite>();
+  mark->SetSize({d * 0.52f, d * 0.52f});
+  mark->SetSortingOrder(kBallOrder);
+  _mark->SetActive(false);
+
+  // The countdown number of a bomb ball: pours left, in world units over the ball.
   _text = object_->CreateChild("Text");
+  // The node is scaled to the ball, so the text's unit box covers it.
+  _text->SetLocalScale({d, d, 1.f});
+  auto* number = _text->AddComponent<eng::Text>("", 0.55f);
+  number->SetBold(true);
+  number->SetOutline(0.05f);
+  number->SetSortingOrder(kBallOrder + 4);
 }
 
 void BallData::Enable() {
@@ -186,6 +201,7 @@ void BallData::ChangeSkin() {
   const SkinBallColors& colors = _manager ? _manager->BallColors() : SkinCatalog::DefaultBallColors();
   const bool boom = _manager && _manager->HasBoom() && _index == _manager->BoomColorIndex();
   const bool coin = !boom && _manager && _index == _manager->LuckyCoinIndex();
+  ShowMark(boom || coin ? std::string() : colors.MarkOf(_index));
   if (boom) {
     if (_coinStar) _coinStar->SetActive(false);
     sprite_->SetColor(colors.boom);
@@ -204,14 +220,29 @@ void BallData::ChangeSkin() {
   }
 }
 
+void BallData::ShowMark(const std::string& picture) {
+  if (_mark == nullptr) return;
+  auto tex = picture.empty() ? nullptr : eng::Resources::LoadTexture(picture);
+  _mark->SetActive(tex != nullptr);
+  _mark->GetComponent<eng::Sprite>()->SetTexture(std::move(tex));
+}
+
 void BallData::SetSprite(const SkinSprite* sprite) {
   if (sprite == nullptr) return;
   sprite_->SetColor(sprite->color);
 }
 
-void BallData::OnChangeBoomStep(int /*step*/) {
-  if (_manager == nullptr || _index != _manager->BoomColorIndex()) return;
-  // The number itself is shown by the bomb's screen work; the outline is the board's.
-  if (_text) _text->SetActive(true);
+void BallData::OnChangeBoomStep(int step) {
+  if (_manager == nullptr || !_manager->HasBoom() || _index != _manager->BoomColorIndex()) return;
+  if (_text) {
+    _text->SetActive(true);
+    if (auto* number = _text->GetComponent<eng::Text>()) number->SetText(std::to_string(step));
+  }
   if (_boomLine) _boomLine->SetActive(true);
+}
+
+std::string BallData::Number() const {
+  if (_text == nullptr || !_text->ActiveSelf()) return {};
+  const auto* number = _text->GetComponent<eng::Text>();
+  return number ? number->GetText() : std::string();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One ball: its colour, its resting height in the tube, its cover and its motion.
 #include <functional>
+#include <string>
+#include <string>
 #include <vector>
 
 #include "board/IBall.h"
@@ -54,9 +56,13 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
 
   // "change_boom_step": balls of the bomb colour show the pours left.
   void OnChangeBoomStep(int step);
+  // The number shown on the ball (the bomb countdown), empty when none shows.
+  std::string Number() const;
 
  private:
   void SetLocalY(float y);
+  // The shape mark of the ball's colour (a picture path; empty: none).
+  void ShowMark(const std::string& picture);
   eng::Tween MoveLocal(eng::Vec3 to, float duration);
   eng::Tween PunchLocal();
 
@@ -67,6 +73,7 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   eng::Node* _boomLine = nullptr;
   eng::Node* _text = nullptr;
   eng::Node* _coinStar = nullptr;
+  eng::Node* _mark = nullptr;
   bool _isOpenQuestion = false;
   bool _isFull = false;
   eng::Tween _colorTween;

@@ -10,7 +10,7 @@
 //              "border": [l, b, r, t], "gradient": ["#top", "#bottom"], "raycast": true},
 //    "sprite": {... as image, plus "size": [w, h], "pivot": [x, y], "layer": 0, "order": 0},
 //    "text": {"text": "70001", "size": 48, "align": "middle-center", "color": "#FFFFFF", "bold": false,
-//             "wrap": false, "shrink": 20, "outline": 3, "font": "DejaVu Sans", "raycast": false},
+//             "wrap": false, "shrink": 20, "outline": 3, "font": "Noto Sans", "raycast": false},
 //    "button": {"interactable": true}, "group": {"alpha": 1, "blocks": true, "interactable": true},
 //    "layout": {"kind": "vertical|horizontal|grid", "spacing": 10 or [x, y], "padding": [l, r, t, b],
 //               "align": "upper-center", "cell": [w, h], "columns": 0, "expand": false, "fit": false},

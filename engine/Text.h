@@ -38,7 +38,8 @@ class Text : public Graphic {
   void SetAutoShrink(bool on, float minSize = 12.f) { autoShrink_ = on; minSize_ = minSize; }
   // A dark outline of the given thickness (canvas units) around the glyphs; 0 switches it off.
   void SetOutline(float width) { outline_ = width; }
-  // Font family asked of fontconfig for Latin text (default "DejaVu Sans").
+  // Font family asked of fontconfig for Latin, Greek and Cyrillic text (default "Noto Sans"); other
+  // scripts take their Noto family, and any character a font lacks the first installed font that has it.
   void SetFontFamily(std::string family) { family_ = std::move(family); }
   const std::string& FontFamily() const { return family_; }
 
@@ -56,7 +57,7 @@ class Text : public Graphic {
   bool autoShrink_ = false;
   float minSize_ = 12.f;
   float outline_ = 0.f;
-  std::string family_ = "DejaVu Sans";
+  std::string family_ = "Noto Sans";
   // The size auto-shrink settled on, kept while nothing that decides it changes.
   std::string fitKey_;
   float fitSize_ = 0.f;

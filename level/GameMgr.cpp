@@ -13,15 +13,18 @@
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
+#include "core/SafeMath.h"
 #include "core/HintsEvent.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/store/PrefStore.h"
+#include "level/LevelHooks.h"
 #include "levelfiles/DailyChallengeLevelMgr.h"
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "rules/Board.h"
+#include "sound/AudioMgr.h"
 #include "state/ConfigMgr.h"
 
 GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
@@ -52,6 +55,9 @@ void GameMgr::OnDestroy() {
   if (!IsTheInstance()) return;
   UnsubscribeEvents();
   eng::Engine::Get().RemoveResizeListener(_resizeListener);
+  OnSelectTube.clear();
+  handObj = nullptr;
+  _curGameWinFX = nullptr;
   // The tubes and balls live under this node and go with it; the pool must forget them.
   _tubes.clear();
   _record.clear();
@@ -71,6 +77,11 @@ void GameMgr::SubscribeEvents() {
   EventMgr::Add(GEvent::GE_QuitSpecialMode, this, &GameMgr::QuitSpecialMode);
   EventMgr::Add(GEvent::GE_QuitChallengeMode, this, &GameMgr::QuitDailyChallengeMode);
   EventMgr::Add(EventEnum::PlaySomethingDay, this, &GameMgr::PlayDailyChallengeByDay);
+  EventMgr::Add(GEvent::GE_ResetGame, this, &GameMgr::ResetGame);
+  EventMgr::Add(GEvent::GE_Undo, this, &GameMgr::Undo);
+  EventMgr::Add(GEvent::GE_AddTube, this, &GameMgr::AddTube);
+  EventMgr::Add(GEvent::GE_CanMove, this, &GameMgr::CanAddTube);
+  EventMgr::Add(GEvent::GE_Skip, this, &GameMgr::SkipLevel);
 }
 
 void GameMgr::UnsubscribeEvents() { EventMgr::RemoveTarget(this); }
@@ -139,9 +150,10 @@ void GameMgr::StartGameWith(const LevelData& level) {
   _levelData = level;
   GData::Instance().CurLevelData = std::make_shared<const LevelData>(_levelData);
   _luckyCoinIndex = -1;
-  if (GData::Mode() == E_GameMode::Normal) _isQuestionRule = false;  // the question rule joins with the special rules
+  if (GData::Mode() == E_GameMode::Normal) _isQuestionRule = IsQuestionMode(Level());
   _capacity = FindMaxCapacity(_levelData.tubes);
-  _boomColorIndex = -1;
+  SetupBoom();
+  LuckyCoin();
   EventMgr::Trigger(GEvent::GE_GameStart);
 
   tubeHeight = ComputeTubeHeight(_capacity);
@@ -178,6 +190,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
   }
   if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
   BallAnalytics::OnLevelInit(Level(), _levelData.puzzle_id);
+  OpenGuide(Level());
 }
 
 // ---------------------------------------------------------------- taps and pours
@@ -191,7 +204,9 @@ void GameMgr::OnTubeClick(ITube* tube) {
   } else if (_curTube == tube) {
     tube->CancelSelect(false);
     _curTube = nullptr;
+    AudioMgr::Get().Play(ESound::Ball);
   } else if (_curTube->CanImport(tube)) {
+    ChangeBoomStep(-1);
     _curTube->Import(tube);
     _curTube = nullptr;
   } else {
@@ -201,12 +216,13 @@ void GameMgr::OnTubeClick(ITube* tube) {
   }
   // Handlers may add or remove guide steps while they run.
   auto actions = OnSelectTube;
-  for (auto& a : actions)
+  for (auto& [name, a] : actions)
     if (a) a();
   EventMgr::Trigger(GEvent::GE_ResetCalculagraphWheel);
 }
 
 void GameMgr::OnMoveEnd(const RecordStep& move_step) {
+  AudioMgr::Get().Play(ESound::Ball);  // the last ball of the pour has landed
   _record.push_back(move_step);
   const bool first = sumStep == 0;
   ++sumStep;
@@ -216,9 +232,25 @@ void GameMgr::OnMoveEnd(const RecordStep& move_step) {
     EventMgr::Trigger(HintsEvent::OnLevelStart, _levelData.puzzle_id);
   }
   if (move_step.TargetTube != nullptr && move_step.TargetTube->IsIdentical()) {
+    CreateWinFX(move_step.TargetTube->BottomPos());
     GData::Instance().OpenVibration();
     if (AllFull() && !DelayGameOver) EndGame();
   }
+  // Decided once the last pour in flight has landed: that one may still gather the bomb colour.
+  if (IsBoomLost() && !IsOnMoving()) {
+    eng::Log::Info("GameMgr: bomb level " + std::to_string(Level()) + " lost after " + std::to_string(UseSteps()) +
+                   " pours");
+    if (LevelHooks::OpenFailedView) LevelHooks::OpenFailedView();
+  }
+}
+
+void GameMgr::AddSelectTube(const std::string& name, std::function<void()> action) {
+  RemoveSelectTube(name);
+  OnSelectTube.emplace_back(name, std::move(action));
+}
+
+void GameMgr::RemoveSelectTube(const std::string& name) {
+  std::erase_if(OnSelectTube, [&name](const auto& e) { return e.first == name; });
 }
 
 bool GameMgr::AllFull() {
@@ -262,7 +294,7 @@ void GameMgr::EndGame() {
     BallAnalytics::BoomWin(UseSteps());
     GData::ChangeGameMode(E_GameMode::Specified);
   }
-  SetLevel(Level() + 1);
+  SetLevel(SatAdd(Level(), 1));
   EventMgr::Trigger(GEvent::GE_GameEnd, Level());
 }
 
@@ -298,6 +330,9 @@ void GameMgr::Clear(bool isResetGame) {
   _stepTube = nullptr;
   undoStepNum = 0;
   sumStep = 0;
+  if (eng::Node* fx = CurGameWinFX()) fx->Destroy();
+  _curGameWinFX = nullptr;
+  ClearGuide();
 }
 
 bool GameMgr::IsOnMoving() const {
@@ -324,26 +359,35 @@ void GameMgr::SetAutoStepping(bool on) {
 
 // ---------------------------------------------------------------- play clock
 
-int GameMgr::NowMs() { return static_cast<int>(eng::Clock::Get().RealtimeSinceStartup() * 1000.0); }
+int64_t GameMgr::NowMs() { return static_cast<int64_t>(eng::Clock::Get().RealtimeSinceStartup() * 1000.0); }
 
 void GameMgr::ResetTimer() {
   _startTimeSpan = 0;
   _endTimeSpan = 0;
   _duration = 0;
+  _timerPaused = false;
 }
 
 void GameMgr::GetEndDuration() {
-  const int now = NowMs();
-  _duration += static_cast<int32_t>(now - _startTimeSpan);
+  const int64_t now = NowMs();
+  // While paused the time up to the pause is already counted.
+  if (!_timerPaused) _duration = ClampToInt(_duration + (now - _startTimeSpan));
+  _timerPaused = false;
   _endTimeSpan = now;
   _startTimeSpan = now;
 }
 
 void GameMgr::ResetLevelTimer(bool pause) {
   if (_startTimeSpan == 0) return;
-  const int now = NowMs();
-  if (pause) _duration += static_cast<int32_t>(now - _startTimeSpan);
-  else _startTimeSpan = now;
+  const int64_t now = NowMs();
+  if (pause) {
+    if (_timerPaused) return;  // a repeated pause signal: the time is counted once
+    _duration = ClampToInt(_duration + (now - _startTimeSpan));
+    _timerPaused = true;
+  } else {
+    _startTimeSpan = now;
+    _timerPaused = false;
+  }
 }
 
 // ---------------------------------------------------------------- replay records

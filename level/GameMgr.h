@@ -4,6 +4,8 @@
 // and moves on to the next level. Lives in the game scene for the whole run.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "board/SkinConfig.h"
 #include "core/SingleMono.h"
 #include "engine/Node.h"
+#include "level/BoomStepData.h"
 #include "level/LevelFlow.h"
 #include "levelfiles/LevelData.h"
 #include "state/GData.h"
@@ -42,7 +45,8 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
 
   // ---- IGameManager ----
   const SkinConfig& CurrentSkin() const override { return _curSkin; }
-  bool IsQuestionRule() const override { return _isQuestionRule; }
+  // The question rule of the current normal level; never in specified and bomb levels.
+  bool IsQuestionRule() const override { return _isQuestionRule && GData::Mode() == E_GameMode::Normal; }
   int Capacity() const override { return _capacity; }
   void OnTubeClick(ITube* tube) override;
   BallData* GetBall() override;
@@ -92,6 +96,54 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void SetLevel(int value);
   const std::vector<std::pair<int, int>>& BallPool() const { return ballPoolDict; }
 
+  // ---- helps (GameMgrBoosters.cpp) ----
+  // "undo": takes the newest pour back; answers "undo_result".
+  void Undo();
+  // "can_move": answers "can_move_result" with whether nothing moves.
+  void CanAddTube();
+  // "add_tube": one more extra slot (a new player) or one whole extra tube; answers "add_tube_result".
+  void AddTube();
+  // "reset_game": the level from its start, once a pour has been made.
+  void ResetGame();
+  void ForceResetGame();
+  // "skip": the level counts as passed and the next one starts.
+  void SkipLevel();
+  void UndoStep(const RecordStep& record_step);
+  void CancelAllSelected();
+  // The most extra slots a level allows.
+  int MaxAddTubeNum() const;
+  int AddTubeStepNum() const { return addEmptyTubeNum; }
+  int UndoStepNum() const { return undoStepNum; }
+  ITube* StepTube() const { return _stepTube; }
+
+  // ---- special rules (GameMgrSpecialRules.cpp) ----
+  static bool IsQuestionMode(int level);
+  // Pours left change by change_step (a pour -1, an undo +1); never above the current grant.
+  void ChangeBoomStep(int change_step);
+  // A continue after a lost bomb level: the countdown restarts at the next grant.
+  void SetBoomStep();
+  const BoomStepData* BoomSteps() const { return _boomStepData.get(); }
+  bool IsBoomLost() const { return _hasBoom && _remainBoomStep <= 0; }
+  void LuckyCoin();
+  int GetLuckyCoinBall(const LuckCoinConfig& config);
+  int GetLuckyCoinBallIndex();
+  int BoomReplayByCoinTime = 0;
+
+  // ---- guides of the first levels (GameMgrGuides.cpp) ----
+  void OpenGuide(int level);
+  void Level1OpenGuide();
+  void Level1SelectGuide();
+  void Level1EndGuide();
+  void Level2OpenGuide();
+  void Level2SelectGuide() {}
+  void Level2EndGuide();
+  void Level3OpenGuide();
+  // The guide step while a guide follows the taps, else -1.
+  int GuideStep() const;
+  eng::Node* HandObj() const { return handObj; }
+  const std::string& GameDesc() const { return _gameDesc; }
+  eng::Node* CurGameWinFX() const;
+
   // ---- play clock ----
   void GetEndDuration();
   void ResetLevelTimer(bool pause);
@@ -137,18 +189,26 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool VialynOne = false;
   bool DelayGameOver = false;
   bool isReplayed = false;
-  std::vector<std::function<void()>> OnSelectTube;
+  // Run after every handled tap, in order; named so a guide can take its own step out again.
+  std::vector<std::pair<std::string, std::function<void()>>> OnSelectTube;
+  void AddSelectTube(const std::string& name, std::function<void()> action);
+  void RemoveSelectTube(const std::string& name);
 
  private:
   void SubscribeEvents();
   void UnsubscribeEvents();
   void SetCurrentTubeEmpty();
   void ReportLeftLevel();
+  void SetupBoom();
+  void CreateWinFX(eng::Vec3 pos);
+  void ClearGuide();
+  void PlaceHand(int tube);
+  void DropHand();
   void ApplyView(const BoardView& view);
   float ScreenAspect() const;
   // The special-rules levels: specified and bomb.
   static bool IsSpecialMode();
-  static int NowMs();
+  static int64_t NowMs();
 
   SkinConfig _curSkin;
   SkinBallColors _ballColors;
@@ -158,6 +218,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   int64_t _startTimeSpan = 0;
   int64_t _endTimeSpan = 0;
   int32_t _duration = 0;
+  bool _timerPaused = false;  // the play time up to the pause is in _duration
   int addEmptyTubeNum = 0;
   int undoStepNum = 0;
   int sumStep = 0;
@@ -180,4 +241,10 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool _levelWon = false;  // EndGame ran; cleared when the next level starts
   int _resizeListener = 0;
   std::unordered_map<eng::Sprite*, float> _fadeRest;  // resting opacity of faded-out sprites
+  std::unique_ptr<BoomStepData> _boomStepData;
+  int step = 0;                    // guide step
+  eng::Node* handObj = nullptr;    // guide hand
+  std::string _gameDesc;           // the instruction text last raised
+  std::weak_ptr<const void> _winFXLife;
+  eng::Node* _curGameWinFX = nullptr;
 };

@@ -2,35 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "levelfiles/AssetLoader.h"
 #include "sdk/ZelkoSDK.h"
 
-namespace {
-
-template <class T>
-void Read(const nlohmann::json& j, const char* name, T& field) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  it->get_to(field);
-}
-
-}  // namespace
-
 bool CDNConfig::Parse(const std::string& text, CDNConfig& out, std::string& error) {
   try {
-    auto j = nlohmann::json::parse(text);
+    nlohmann::json j;
+    if (!eng::ParseJsonBounded(text, j, error)) return false;
     if (!j.is_object()) {
       error = "not a JSON object";
       return false;
     }
     CDNConfig c;
-    Read(j, "enable", c.enable);
-    Read(j, "replace", c.replace);
-    Read(j, "main", c.main);
-    Read(j, "fallback", c.fallback);
-    Read(j, "retry", c.retry);
-    Read(j, "timeout", c.timeout);
+    eng::ReadMember(j, "enable", c.enable);
+    eng::ReadMember(j, "replace", c.replace);
+    eng::ReadMember(j, "main", c.main);
+    eng::ReadMember(j, "fallback", c.fallback);
+    eng::ReadMember(j, "retry", c.retry);
+    eng::ReadMember(j, "timeout", c.timeout);
     out = std::move(c);
     return true;
   } catch (const std::exception& e) {

@@ -1,9 +1,8 @@
 #include "levelfiles/Downloader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/routine/RoutineMgr.h"
@@ -56,8 +55,7 @@ void Downloader::Finish(DownloadTask task, const std::string& error, std::string
     ++_failed;
     _lastError = error;
     // The address may come from a downloaded map: quoted, so it cannot break the log line.
-    eng::Log::Warn("Downloader: " + nlohmann::json(task.URL).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-                   " failed: " + error);
+    eng::Log::Warn("Downloader: \"" + eng::ShortForLog(task.URL, 200) + "\" failed: " + error);
   }
   task.Result = std::move(body);
   // Cleared first, so a handler that queues another request sees it start at the next frame.

@@ -38,19 +38,4 @@ std::string CheckStage(const StageData& stage, const StageDesc& entry) {
   return {};
 }
 
-std::string ShortText(const std::string& text, std::size_t limit) {
-  std::string out;
-  const std::size_t n = text.size() < limit ? text.size() : limit;
-  static const char* hex = "0123456789abcdef";
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c < 0x20 || c >= 0x7f) out += std::string("\\x") + hex[c >> 4] + hex[c & 15];
-    else out += static_cast<char>(c);
-  }
-  if (text.size() > n) out += "... (" + std::to_string(text.size()) + " bytes)";
-  return out;
-}
-
 }  // namespace levelfiles

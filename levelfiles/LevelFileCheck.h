@@ -15,8 +15,4 @@ std::string CheckMap(const MapData& map);
 // promises, and the stage's own id, when it gives one, the one asked for.
 std::string CheckStage(const StageData& stage, const StageDesc& entry);
 
-// A downloaded text for a log line: at most `limit` characters, line breaks and other control
-// bytes and non-ASCII bytes shown as escapes, and the full length when it was cut.
-std::string ShortText(const std::string& text, std::size_t limit = 160);
-
 }  // namespace levelfiles

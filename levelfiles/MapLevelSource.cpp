@@ -4,6 +4,7 @@
 
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
@@ -39,7 +40,7 @@ bool MapLevelSource::CheckData(const std::string& text, T& out) const {
   std::string error;
   if (levelfiles::ParseRecord(text, out, error)) return true;
   // A downloaded text can be anything up to the size cap; the log gets its start only.
-  Warn("CheckData Exception: " + error + ", oringal:【" + levelfiles::ShortText(text) + "】");
+  Warn("CheckData Exception: " + error + ", oringal:【" + eng::ShortForLog(text) + "】");
   return false;
 }
 template bool MapLevelSource::CheckData<MapData>(const std::string&, MapData&) const;

@@ -9,7 +9,9 @@ PACKAGES=(
   libfontconfig-dev fonts-dejavu-core fonts-noto-core libfribidi-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libvorbis-dev
   xvfb imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "rules/LevelCheck.h"
 #include "tools/ContentCheck.h"
 #include "tools/Generator.h"
+#include "tools/HostFolder.h"
 
 namespace levels {
 
@@ -51,14 +52,14 @@ json StepsJson(const std::vector<rules::Move>& moves) {
 }  // namespace
 
 int RunGenerate(const Args& args, std::ostream& out, std::ostream& err) {
-  Options o = Options::Parse(args, {"seed", "count", "stage-size", "update-at", "out"}, {});
+  Options o = Options::Parse(args, {"seed", "count", "stage-size", "update-at", "out", "host-dir"}, {});
   GenerateOptions g;
   g.seed = static_cast<std::uint64_t>(o.Int("seed", 1, 0, 1LL << 62));
   g.count = static_cast<int>(o.Int("count", 0, 1, 5000));
   g.stageSize = static_cast<int>(o.Int("stage-size", 0, 1, 1000));
   g.updateAt = o.Get("update-at", g.updateAt);
-  if (o.error.empty() && (o.positional.size() != 2 || !o.Has("out")))
-    o.error = "usage: vialyn-levels generate normal|specified|daily|all --out DATADIR [--seed N] [--count N] [--stage-size N] [--update-at MS]";
+  if (o.error.empty() && (o.positional.size() != 2 || o.Has("out") == o.Has("host-dir")))
+    o.error = "usage: vialyn-levels generate normal|specified|daily|all --out DATADIR | --host-dir DIR [--seed N] [--count N] [--stage-size N] [--update-at MS]";
   if (!o.error.empty()) {
     err << o.error << "\n";
     return kExitBadInput;
@@ -69,14 +70,26 @@ int RunGenerate(const Args& args, std::ostream& out, std::ostream& err) {
     return kExitBadInput;
   }
   g.progress = [&](const std::string& line) { err << line << "\n"; };
-  const std::filesystem::path dir = o.Get("out");
+  // A content host carries the downloadable sets only.
+  const bool host = o.Has("host-dir");
+  if (host && which == "daily") {
+    err << "the daily levels are not downloaded; a host folder takes normal or specified\n";
+    return kExitBadInput;
+  }
+  const std::filesystem::path dir = host ? o.Get("host-dir") : o.Get("out");
   auto make = [&](const std::string& name, SetKind kind, LevelSet (*fn)(const GenerateOptions&)) {
     if (which != name && which != "all") return true;
+    if (host && kind == SetKind::Daily) return true;
     const LevelSet set = fn(g);
-    if (!WriteSet(dir, MapResourceOf(kind), set, err)) return false;
+    std::string error;
+    if (host ? !WriteHostSet(dir, kind, set, error) : !WriteSet(dir, MapResourceOf(kind), set, err)) {
+      if (!error.empty()) err << error << "\n";
+      return false;
+    }
     std::size_t n = 0;
     for (const auto& s : set.stages) n += s.levels.size();
-    out << MapResourceOf(kind) << ": " << set.stages.size() << " stages, " << n << " levels\n";
+    out << (host ? (dir / HostSetName(kind) / "mapdata.json").string() : std::string(MapResourceOf(kind))) << ": "
+        << set.stages.size() << " stages, " << n << " levels\n";
     return true;
   };
   if (!make("normal", SetKind::Normal, GenerateNormal) || !make("specified", SetKind::Specified, GenerateSpecified) ||

@@ -14,6 +14,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
 int RunCheck(const Args& args, std::ostream& out, std::ostream& err);
 int RunStats(const Args& args, std::ostream& out, std::ostream& err);
 int RunBench(const Args& args, std::ostream& out, std::ostream& err);
+int RunServe(const Args& args, std::ostream& out, std::ostream& err);
 
 // Exit codes.
 constexpr int kExitOk = 0;

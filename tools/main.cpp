@@ -11,6 +11,10 @@ const char* kUsage =
     "usage: vialyn-levels COMMAND ...\n"
     "  generate normal|specified|daily|all --out DATADIR [--seed N] [--count N] [--stage-size N]\n"
     "                                      [--update-at MS]   write the level sets (reproducible per seed)\n"
+    "  generate normal|specified|all --host-dir DIR [--update-at MS] [--seed N] [--count N] [--stage-size N]\n"
+    "                                                         write a new map version into a content host's folder\n"
+    "  serve DIR [--port N] [--bind ADDR] [--seconds S] [--remote-config-out FILE]\n"
+    "                                                         publish a host folder over HTTP (port 0: any free one)\n"
     "  solve FILE|- [--seconds S] [--states N] [--quick]      solve one level (JSON); prints the pours\n"
     "  check [DATADIR] [--verbose]                            check every shipped map, stage and level\n"
     "  stats [DATADIR] [--solve [--seconds S]]                level counts and difficulty per stage (JSON)\n"
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
     if (cmd == "check") return levels::RunCheck(args, std::cout, std::cerr);
     if (cmd == "stats") return levels::RunStats(args, std::cout, std::cerr);
     if (cmd == "bench") return levels::RunBench(args, std::cout, std::cerr);
+    if (cmd == "serve") return levels::RunServe(args, std::cout, std::cerr);
     std::cerr << "unknown command \"" << cmd << "\"\n" << kUsage;
     return levels::kExitBadInput;
   } catch (const std::exception& e) {

@@ -49,6 +49,8 @@ void AdService::ShowRewarded(const std::string& placement, std::function<void()>
   placement_ = placement;
   onRewarded_ = std::move(onRewarded);
   if (onShowChanged) onShowChanged(true);
+  OnRewardedDisplayed.Invoke();
+  OnRewardedRevenue.Invoke(revenue_);
 }
 
 bool AdService::Skip() {
@@ -74,6 +76,7 @@ void AdService::Step(float dt) {
       initialised_ = true;
       if (options_.autoLoad) RequestRewarded();
       if (auto done = std::move(onComplete_)) done();
+      OnSdkInitialized.Invoke();
     }
     return;
   }

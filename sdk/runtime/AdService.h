@@ -4,7 +4,11 @@
 // and pays the reward only when watched to the end. The mode decides the outcome:
 // Ready (ads load and show), None (no ad ever loads), Fail (ads load but showing fails).
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "sdk/Multicast.h"
 
 namespace zelko {
 
@@ -54,6 +58,20 @@ class AdService {
 
   int ShowCount() const { return shows_; }
 
+  // The mediation SDK's notifications. A rewarded ad put on screen raises a display and then its
+  // impression's revenue (in the SDK's currency units; nothing when the SDK gave no information).
+  // The house ad earns a fixed value per display, settable for tests.
+  Multicast<> OnSdkInitialized;
+  Multicast<> OnRewardedDisplayed;
+  Multicast<std::optional<double>> OnRewardedRevenue;
+  static constexpr double kHouseAdRevenue = 0.04;
+  void SetRevenuePerDisplay(std::optional<double> revenue) { revenue_ = revenue; }
+
+  // The shared targeting keywords ("key:value" texts) sent with every ad request.
+  void ClearTargetingKeywords() { keywords_.clear(); }
+  void AddTargetingKeyword(const std::string& keyword) { keywords_.push_back(keyword); }
+  const std::vector<std::string>& TargetingKeywords() const { return keywords_; }
+
  private:
   void Close(bool rewarded);
   AdsMode mode_ = AdsMode::Ready;
@@ -69,6 +87,8 @@ class AdService {
   std::string placement_;
   std::function<void()> onRewarded_;
   int shows_ = 0;
+  std::optional<double> revenue_ = kHouseAdRevenue;
+  std::vector<std::string> keywords_;
 };
 
 }  // namespace zelko

@@ -14,7 +14,9 @@
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutRuns.h"
 
 using namespace eng;
 
@@ -132,6 +134,88 @@ TEST(TextLayout, RightToLeftRunsKeepNumbersReadable) {
   auto latin = text::VisualRunsOf("Level 15");
   ASSERT_EQ(latin.size(), 1u);
   EXPECT_FALSE(latin[0].rtl);
+}
+
+namespace {
+TextRequest Request(const std::string& text, int px = 40) {
+  TextRequest r;
+  r.text = text;
+  r.family = "Noto Sans";
+  r.pixelSize = px;
+  return r;
+}
+
+int WidthOf(const std::string& s) {
+  int w = 0, h = 0;
+  EXPECT_TRUE(text::Measure(Request(s), w, h));
+  return w;
+}
+}  // namespace
+
+TEST(TextFallback, EachScriptIsDrawnWithAFontThatHasItsGlyphsInItsDirection) {
+  // Latin, Thai, Arabic and Cyrillic in one line; a star the label's font lacks; a private-use
+  // character no installed font has.
+  auto pieces = text::DrawnPiecesOf(Request(""), "Level 5 \u0E14\u0E48\u0E32\u0E19 \u0645\u0631\u062D\u0628\u0627 \u0423\u0440\u043E\u0432\u0435\u043D\u044C \u2605\uE000");
+  auto find = [&](const std::string& tag) {
+    for (auto& p : pieces)
+      if (p.script == tag) return p;
+    return text::DrawnPiece{};
+  };
+  EXPECT_EQ(find("Latn").file, text::FontFile("Noto Sans", false));
+  EXPECT_NE(find("Thai").file.find("Thai"), std::string::npos) << find("Thai").file;
+  EXPECT_NE(find("Arab").file.find("Arabic"), std::string::npos) << find("Arab").file;
+  EXPECT_TRUE(find("Arab").rtl);
+  EXPECT_FALSE(find("Thai").rtl);
+  EXPECT_EQ(find("Cyrl").file, text::FontFile("Noto Sans", false)) << "the label's font has Cyrillic";
+  bool star = false;
+  for (auto& p : pieces) {
+    EXPECT_EQ(p.text.find("\uE000"), std::string::npos) << "a character without a font is left out, not boxed";
+    if (p.text.find("\u2605") != std::string::npos) {
+      star = true;
+      EXPECT_NE(p.file, text::FontFile("Noto Sans", false)) << "the star comes from a font that has it";
+    }
+  }
+  EXPECT_TRUE(star);
+}
+
+TEST(TextFallback, ShapingJoinsArabicAndStacksThaiMarksOnTheirLetter) {
+  // Joined forms of a letter are narrower than three isolated ones side by side.
+  EXPECT_LT(WidthOf("\u0628\u0628\u0628"), 3 * WidthOf("\u0628") * 9 / 10);
+  // A vowel above and a tone mark take no room of their own: they sit on the consonant.
+  EXPECT_EQ(WidthOf("\u0E17\u0E35\u0E48"), WidthOf("\u0E17"));
+}
+
+TEST(TextFallback, WrappingNeverCutsAThaiClusterAndKeepsTheParagraphDirection) {
+  // One Thai phrase with no space, much wider than the line, cut at many widths.
+  TextRequest r = Request("\u0E40\u0E17\u0E35\u0E48\u0E22\u0E21\u0E17\u0E35\u0E48\u0E2A\u0E38\u0E14\u0E41\u0E25\u0E49\u0E27\u0E19\u0E30\u0E40\u0E25\u0E48\u0E19\u0E15\u0E48\u0E2D\u0E44\u0E2B\u0E21");
+  for (r.wrapWidth = 40; r.wrapWidth <= 130; r.wrapWidth += 5) {
+    auto lines = text::LaidOutLines(r);
+    ASSERT_GT(lines.size(), 1u);
+    std::u32string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      std::u32string l;
+      for (auto& p : lines[i]) l += text::Decode(p.text);
+      ASSERT_FALSE(l.empty());
+      if (i > 0)
+        EXPECT_FALSE((l.front() >= 0x0E30 && l.front() <= 0x0E3A) || (l.front() >= 0x0E45 && l.front() <= 0x0E4E))
+            << "at " << r.wrapWidth << " px line " << i << " starts with a vowel or mark";
+      EXPECT_FALSE(l.back() >= 0x0E40 && l.back() <= 0x0E44) << "at " << r.wrapWidth << " px line " << i
+                                                              << " ends with a leading vowel";
+      joined += l;
+    }
+    EXPECT_EQ(joined, text::Decode(r.text)) << "nothing lost or repeated at " << r.wrapWidth << " px";
+  }
+
+  // A right-to-left paragraph whose second line starts with a Latin word: that line still reads
+  // right to left, so the Latin word ends up on its right.
+  const std::string word = "\u0645\u0631\u062D\u0628\u0627";
+  TextRequest ar = Request("\u200F" + word + " " + word + " Vialyn " + word);
+  ar.wrapWidth = std::max(WidthOf(word + " " + word), WidthOf("Vialyn " + word)) + 2;
+  auto arLines = text::LaidOutLines(ar);
+  ASSERT_EQ(arLines.size(), 2u);
+  ASSERT_GE(arLines[1].size(), 2u);
+  EXPECT_EQ(arLines[1].back().text, "Vialyn");
+  EXPECT_TRUE(arLines[1].front().rtl);
 }
 
 TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {

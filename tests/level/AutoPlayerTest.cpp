@@ -2,20 +2,14 @@
 // the real board, wins its level.
 #include "LevelFixture.h"
 #include "level/AutoPlayer.h"
-#include "level/DevLevelAdvance.h"
 
 namespace {
 
-class Playback : public LevelFixture {
- protected:
-  void TearDown() override {
-    DevLevelAdvance::Uninstall();
-    LevelFixture::TearDown();
-  }
-};
+class Playback : public LevelFixture {};
 
 TEST_F(Playback, TheFirstFiftyNormalLevelsAreWonByTheirStoredSteps) {
-  DevLevelAdvance::Install();
+  // Without result screens the playback moves on to the next level by itself.
+  GData::Instance().SetNormalLevel(1);
   mgr->StartGame();
   AutoPlayer player;
   std::vector<std::string> lines;
@@ -51,7 +45,7 @@ TEST_F(Playback, IgnoresThePlayersTapsAndReportsARefusedStep) {
     player.Tick(1.f / 60.f);
   }
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "level 1: not won: step 2 (2 -> 1) is refused");
+  EXPECT_EQ(lines[0], "level 4: not won: step 2 (2 -> 1) is refused");
   EXPECT_FALSE(player.AllWon());
   Tap(2);  // playback over: taps reach the board again
   EXPECT_EQ(mgr->SelectedIndex(), 2);

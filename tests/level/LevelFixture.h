@@ -28,6 +28,8 @@ class LevelFixture : public ::testing::Test {
     GData::ResetForTests();
     PoolMgr::Reset();
     eng::Engine::Get().SetScreenSize(1080, 1920);
+    // Past the guided first levels and before the lucky coin, so taps and pours are the plain rules.
+    GData::Instance().SetNormalLevel(4);
     mgr = GameMgr::Create(&eng::Engine::Get().Root());
     EventMgr::Add(GEvent::GE_GameEnd, this, [this](int level) {
       gameEnds.push_back(level);

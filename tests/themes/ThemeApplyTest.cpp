@@ -20,7 +20,7 @@ class ApplyTheme : public ThemesFixture {
   void SetUp() override {
     ThemesFixture::SetUp();
     eng::Engine::Get().SetScreenSize(1080, 1920);
-    StartPlayer(1, kTable);
+    StartPlayer(4, kTable);  // past the guided first levels, whose guide holds some tubes back
     auto& g = GData::Instance();
     g.ChangeCurrentTheme(ThemeType::Conduit, "TUBE_1");
     g.ChangeCurrentTheme(ThemeType::Background, "THEME_1");

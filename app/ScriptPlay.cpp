@@ -1,0 +1,43 @@
+// Dump fields of the special rules in play: the bomb, the lucky coin and the guide.
+#include <nlohmann/json.hpp>
+
+#include "app/AppHooks.h"
+#include "board/BallData.h"
+#include "board/TubeData.h"
+#include "engine/script/ScriptDriver.h"
+#include "level/GameMgr.h"
+
+namespace {
+
+AppStartup scriptPlay(10, [](const AppOptions&) {
+  auto& d = eng::ScriptDriver::Get();
+  d.AddDumpField("boom", []() -> nlohmann::json {
+    GameMgr* m = GameMgr::Current();
+    if (m == nullptr) return nullptr;
+    nlohmann::json colour = nullptr;
+    if (m->BoomColorIndex() > 0) colour = m->BoomColorIndex();
+    // What the bomb balls show, so a check can hold it against the pours left.
+    nlohmann::json shown = nullptr;
+    for (const TubeData* t : m->Tubes())
+      for (const BallData* b : t->Balls())
+        if (!b->Number().empty()) shown = b->Number();
+    return {{"armed", m->HasBoom()}, {"colour", colour}, {"pours_left", m->HasBoom() ? m->RemainBoomStep() : 0},
+            {"shown", shown}, {"lost", m->IsBoomLost()}};
+  });
+  d.AddDumpField("lucky_coin", []() -> nlohmann::json {
+    GameMgr* m = GameMgr::Current();
+    if (m == nullptr || m->LuckyCoinIndex() <= 0) return nullptr;
+    return m->LuckyCoinIndex();
+  });
+  d.AddDumpField("guide", []() -> nlohmann::json {
+    GameMgr* m = GameMgr::Current();
+    if (m == nullptr || m->GuideStep() < 0) return nullptr;
+    return m->GuideStep();
+  });
+  d.AddDumpField("game_desc", []() -> nlohmann::json {
+    GameMgr* m = GameMgr::Current();
+    return m ? m->GameDesc() : std::string();
+  });
+});
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "engine/render/TextLayoutFonts.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/Log.h"
+
+namespace eng::text {
+
+namespace {
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("text: cannot start the font engine: ") + TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+// What fontconfig matches for a pattern, as a file; empty when the match fails `accept`.
+template <class Accept>
+std::string MatchFile(FcPattern* pat, bool bold, Accept accept) {
+  std::string file;
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult res;
+  if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+    FcChar8* path = nullptr;
+    if (accept(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+      file = reinterpret_cast<char*>(path);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return file;
+}
+
+// The families tried first for a script, best first (the installed Noto families).
+const std::vector<std::string>& ScriptFamilies(Script s) {
+  static const std::vector<std::string> arabic = {"Noto Sans Arabic", "Noto Naskh Arabic", "Noto Kufi Arabic"};
+  static const std::vector<std::string> hebrew = {"Noto Sans Hebrew", "Noto Serif Hebrew"};
+  static const std::vector<std::string> thai = {"Noto Sans Thai", "Noto Serif Thai", "Noto Looped Thai"};
+  static const std::vector<std::string> none;
+  switch (s) {
+    case Script::Arabic: return arabic;
+    case Script::Hebrew: return hebrew;
+    case Script::Thai: return thai;
+    default: return none;
+  }
+}
+
+// After the label's own family, for Latin, Greek, Cyrillic and common characters.
+const std::vector<std::string>& BaseFamilies() {
+  static const std::vector<std::string> base = {"Noto Sans", "DejaVu Sans"};
+  return base;
+}
+
+bool Provides(const std::string& file, char32_t c, int px) {
+  TTF_Font* f = OpenFont(file, px, 0);
+  return f && TTF_GlyphIsProvided32(f, c);
+}
+
+// The font of one character: script families, the label's family, the base families, any font.
+std::string FileFor(char32_t c, Script script, const std::string& family, bool bold, int px) {
+  auto tryFamily = [&](const std::string& fam) {
+    std::string file = FamilyFile(fam, bold);
+    return !file.empty() && Provides(file, c, px) ? file : std::string();
+  };
+  for (auto& fam : ScriptFamilies(script))
+    if (auto f = tryFamily(fam); !f.empty()) return f;
+  if (auto f = tryFamily(family); !f.empty()) return f;
+  for (auto& fam : BaseFamilies())
+    if (auto f = tryFamily(fam); !f.empty()) return f;
+  std::string any = FileCovering(c, bold);
+  return !any.empty() && Provides(any, c, px) ? any : std::string();
+}
+
+bool Invisible(char32_t c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF || c == 0x00AD; }
+}  // namespace
+
+std::string FamilyFile(const std::string& family, bool bold) {
+  static std::map<std::pair<std::string, bool>, std::string> cache;
+  auto key = std::make_pair(family, bold);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string file;
+  if (!family.empty() && FcInit()) {
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    // fontconfig always answers with some font; only the family asked for counts.
+    file = MatchFile(pat, bold, [&](FcPattern* match) {
+      FcChar8* name = nullptr;
+      for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return true;
+      return false;
+    });
+  }
+  cache[key] = file;
+  return file;
+}
+
+std::string FileCovering(char32_t c, bool bold) {
+  static std::map<std::pair<char32_t, bool>, std::string> cache;
+  auto key = std::make_pair(c, bold);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string file;
+  if (FcInit()) {
+    FcPattern* pat = FcPatternCreate();
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, c);
+    FcPatternAddCharSet(pat, FC_CHARSET, set);
+    FcCharSetDestroy(set);
+    file = MatchFile(pat, bold, [&](FcPattern* match) {
+      FcCharSet* has = nullptr;
+      return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c);
+    });
+  }
+  cache[key] = file;
+  return file;
+}
+
+TTF_Font* OpenFont(const std::string& file, int px, int outline) {
+  struct Open {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool failed = false;
+  };
+  static std::map<std::pair<std::string, int>, Open> cache;
+  if (file.empty()) return nullptr;
+  px = std::max(1, px);
+  Open& o = cache[std::make_pair(file, outline)];
+  if (o.failed) return nullptr;
+  if (!o.font) {
+    if (!EnsureTtf()) return nullptr;
+    o.font = TTF_OpenFont(file.c_str(), px);
+    if (!o.font) {
+      o.failed = true;
+      Log::Error("text: cannot open font " + file + ": " + TTF_GetError());
+      return nullptr;
+    }
+    o.size = px;
+    TTF_SetFontHinting(o.font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(o.font, outline);
+  }
+  if (o.size != px) {
+    TTF_SetFontSize(o.font, px);
+    o.size = px;
+  }
+  return o.font;
+}
+
+std::vector<FontPiece> FontPieces(const ScriptRun& run, const std::string& family, bool bold, int px) {
+  static std::set<char32_t> reported;
+  std::vector<FontPiece> out;
+  for (char32_t c : run.text) {
+    if (c == U'\t') c = U' ';
+    if (c < 0x20 || Invisible(c)) continue;
+    // A combining mark stays with its base so the shaper can place it.
+    bool mark = ScriptOf(c) == Script::Inherited && !out.empty();
+    std::string file = mark ? out.back().file : FileFor(c, run.script, family, bold, px);
+    if (file.empty()) {
+      if (reported.insert(c).second) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+        Log::Warn(std::string("text: no installed font has ") + hex + "; left out");
+      }
+      continue;
+    }
+    if (out.empty() || out.back().file != file) out.push_back({{}, run.script, file});
+    out.back().text += c;
+  }
+  return out;
+}
+
+}  // namespace eng::text

@@ -1,0 +1,111 @@
+// The board half of the helps: undo, the extra tube, replay and skip.
+#include <algorithm>
+
+#include "analytics/BallAnalytics.h"
+#include "board/PoolMgr.h"
+#include "board/TubeData.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
+#include "level/GameMgr.h"
+#include "level/LevelHooks.h"
+#include "state/ConfigMgr.h"
+
+void GameMgr::UndoStep(const RecordStep& record_step) {
+  if (record_step.TargetTube == nullptr || record_step.OriginTube == nullptr) return;
+  record_step.TargetTube->Undo(record_step.OriginTube, record_step.ChangeCount);
+}
+
+void GameMgr::CancelAllSelected() {
+  for (TubeData* t : _tubes)
+    if (t->IsSelected()) t->CancelSelect(true);
+}
+
+void GameMgr::Undo() {
+  if (IsMoving()) {
+    EventMgr::Trigger(GEvent::GE_UndoResult, false);
+    return;
+  }
+  if (_record.empty()) {
+    EventMgr::Trigger(GEvent::GE_UndoResult, false);
+    LevelHooks::ShowToast("70070");
+    return;
+  }
+  if (lockClickUndo) return;
+  CancelAllSelected();
+  SetCurrentTubeEmpty();
+  const RecordStep last = _record.back();
+  _record.pop_back();
+  UndoStep(last);
+  ++undoStepNum;
+  ChangeBoomStep(+1);
+  EventMgr::Trigger(GEvent::GE_UndoResult, true);
+  lockClickUndo = true;
+  Delay(ClickProtectTime, [this] { lockClickUndo = false; });
+}
+
+void GameMgr::CanAddTube() { EventMgr::Trigger(GEvent::GE_CanMoveResult, !IsMoving()); }
+
+int GameMgr::MaxAddTubeNum() const {
+  const ValueConfig c = ConfigMgr::CustomAdTubeConfig();
+  return _capacity * (c.enable ? c.value : 1);
+}
+
+void GameMgr::AddTube() {
+  // Boards with no tubes, lost bomb levels and balls in flight take no extra tube.
+  if (_tubes.empty() || _capacity <= 0 || IsMoving() || addEmptyTubeNum >= MaxAddTubeNum()) return;
+  SetCurrentTubeEmpty();
+  auto& data = GData::Instance();
+  const bool bySlot = data.IsNewUser() && !IsSpecialMode();
+  addEmptyTubeNum += bySlot ? 1 : _capacity;
+  data.UseTube(1);
+  const int n = addEmptyTubeNum % _capacity == 0 ? _capacity : addEmptyTubeNum % _capacity;
+  auto* growing = dynamic_cast<TubeData*>(_stepTube);
+  if (growing != nullptr) {
+    growing->SetCapacity(n);
+    growing->SetPos(growing->BottomPos());
+  } else {
+    growing = PoolMgr::Instance().GetObject<TubeData>(TubeParentTran);
+    growing->InjectGameManager(this);
+    growing->SetAutoStep(_autoStepping);
+    growing->SetCapacity(n);
+    _stepTube = growing;
+    _tubes.push_back(growing);
+    const auto positions = ComputeTubePos(static_cast<int>(_tubes.size()), _curSkin);
+    for (size_t i = 0; i < _tubes.size() && i < positions.size(); ++i) {
+      _tubes[i]->SetPos(eng::Vec3{positions[i], 0.f});
+      _tubes[i]->UpdateBallsPos();
+    }
+  }
+  growing->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(n)});
+  if (n == _capacity) _stepTube = nullptr;
+  EventMgr::Trigger(GEvent::GE_AddTubeResult, true);
+}
+
+void GameMgr::ResetGame() {
+  if (lockClickReset || _record.empty()) return;
+  isReplayed = true;
+  SetLevelReplayed(Level());
+  GetEndDuration();
+  BallAnalytics::OnLevelReplay(Level(), _levelData.puzzle_id, _duration, sumStep, addEmptyTubeNum, undoStepNum);
+  BallAnalytics::OnRePlayBtnClick();
+  ForceResetGame();
+  lockClickReset = true;
+  Delay(ClickProtectTime, [this] { lockClickReset = false; });
+}
+
+void GameMgr::ForceResetGame() {
+  // The level being played, not a fresh look-up: a level file refreshed meanwhile must not swap it.
+  const LevelData level = _levelData;
+  Clear(true);
+  StartGameWith(level);
+}
+
+void GameMgr::SkipLevel() {
+  const int now = NowMs();
+  _endTimeSpan = now;
+  _duration = sumStep > 0 ? _duration + static_cast<int32_t>(now - _startTimeSpan) : 0;
+  BallAnalytics::OnLevelEnd(Level(), _levelData.puzzle_id, "true", "skip", _duration, sumStep, addEmptyTubeNum,
+                            undoStepNum);
+  SetLevel(Level() + 1);
+  EnterNextLevel(E_GameMode::Normal);
+}
