@@ -13,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DateTime.h"
+#include "levelfiles/DailyChallengeLevelMgr.h"
+
 namespace {
 
 using nlohmann::json;
@@ -37,12 +40,17 @@ class DailyScreensBinary : public ::testing::Test {
       std::fclose(f);
     }
     const std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --seed 7 --data-dir " +
-                            (dir / "data").string() + " " + flags + " --script " + script.string() + " 2>/dev/null";
+                            (dir / "data").string() + " " + flags + " --script " + script.string() + " 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 65536> buf{};
     while (p && fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) out += buf.data();
     code = p ? pclose(p) : -1;
+    // The script's own complaints, for a failing check to show.
+    errors.clear();
+    std::istringstream lines_in(out);
+    for (std::string line; std::getline(lines_in, line);)
+      if (line.find("script.txt:") != std::string::npos) errors += line + "\n";
     std::vector<json> dumps;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
@@ -53,6 +61,7 @@ class DailyScreensBinary : public ::testing::Test {
 
   std::filesystem::path dir;
   int code = -1;
+  std::string errors;
 };
 
 constexpr const char* kCalendar = "DailyChallengeView/Window/";
@@ -62,7 +71,7 @@ std::string MarchCell(int day) { return std::string(kCalendar) + "Calendar/Day" 
 TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday) {
   auto d = Run({"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(14),
                 "dump", "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5", "dump"});
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0]["daily"]["month"], "March 2024");
   EXPECT_EQ(d[0]["daily"]["selected"], 15);
@@ -83,12 +92,54 @@ TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday
   EXPECT_EQ(th[0]["daily"]["month"], "2024 March");
 }
 
+TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {
+  const LevelData level = DailyChallengeLevelMgr::Instance().GetLevelByDate(DateTime(2024, 3, 15));
+  ASSERT_FALSE(level.steps.empty());
+  std::vector<std::string> lines{"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2",
+                                 "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5"};
+  // Daily levels pour one ball at a time (the balls below the top are hidden), so each step of the
+  // stored solution becomes as many pours as the run it moves.
+  std::vector<std::vector<int>> tubes;  // bottom first
+  for (const auto& t : level.tubes) {
+    std::vector<int> balls;
+    for (auto it = t.rbegin(); it != t.rend(); ++it)
+      if (*it > 0) balls.push_back(*it);
+    tubes.push_back(balls);
+  }
+  const size_t capacity = level.tubes.front().size();
+  for (const auto& step : level.steps) {
+    auto& from = tubes[step[0]];
+    auto& to = tubes[step[1]];
+    while (!from.empty() && to.size() < capacity && (to.empty() || to.back() == from.back())) {
+      to.push_back(from.back());
+      from.pop_back();
+      lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0]), "tap-tube " + std::to_string(step[1]), "wait 0.8"});
+      if (!from.empty() && from.back() != to.back()) break;
+    }
+  }
+  lines.insert(lines.end(), {"wait 2", "dump", "press Success/NextBtn", "wait 1", "dump"});
+  auto d = Run(lines);
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]["open"], json::array({"Success"}));
+  EXPECT_EQ(d[0]["daily"]["finished"], 0);
+  // Going on after the win opens the calendar through the pop-up queue, which marks the day.
+  EXPECT_EQ(d[1]["open"], json::array({"DailyChallengeView"}));
+  EXPECT_EQ(DayState(d[1], 15), "Finish");
+  EXPECT_EQ(d[1]["daily"]["finished"], 1);
+
+  // Still finished on the next run.
+  auto again = Run({"set-date 2024-03-15", "dump"});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(DayState(again[0], 15), "Finish");
+}
+
 TEST_F(DailyScreensBinary, WithTheAdvertisementSwitchAPastDayNeedsAnAdvertisementAndTodayDoesNot) {
   auto d = Run({"set-date 2024-03-15", R"(set-remote daily_challenge {"enable":true,"start":1,"month_switch":true,"rv":true})",
                 "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(10), "dump",
                 "press " + std::string(kCalendar) + "PlayBtn", "frames 2", "dump"},
                "--ads none");
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0]["daily"]["play_needs_ad"], false);  // today
   EXPECT_EQ(d[1]["daily"]["play_needs_ad"], true);
@@ -104,7 +155,7 @@ TEST_F(DailyScreensBinary, TheWheelGivesOneFreeSpinThenSpinsForAdvertisementsUnt
                 "wait 4", "dump", kWheelMain, "wait 4", "dump", kWheelMain, "wait 11", "dump", "set-date 2024-03-16",
                 kWheelMain, "wait 4", "dump"},
                "--ads ready");
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 5u);
   EXPECT_EQ(d[0]["wheel"]["state"], "Ani");  // turning: the spin is counted at the start
   EXPECT_EQ(d[0]["wheel"]["spins_left"], 3);
@@ -124,7 +175,7 @@ TEST_F(DailyScreensBinary, APaidSpinWithoutAnAdvertisementSpendsNothing) {
   auto d = Run({"open-panel FortuneWheelView", "wait 1", kWheelMain, "wait 6", kWheelMain, "wait 4", kWheelMain,
                 "frames 2", "dump"},
                "--ads none");
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["toast"], "No video right now. Try again soon!");
   EXPECT_EQ(d[0]["wheel"]["state"], "Spin");
@@ -141,7 +192,7 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
                 "wait 0.5", "press " + std::string(kPages) + "Page0/Content/TUBE_2/ClaimButton", "wait 6", "dump",
                 "press " + std::string(kPages) + "Page0/Content/TUBE_1", "dump"},
                "--ads ready");
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 4u);
   // Too few coins: refused, nothing lost.
   EXPECT_EQ(d[0]["coins"], 400);
@@ -166,7 +217,7 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
 
 TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {
   auto d = Run({"set-level 10", "open-panel UnlockThemeView", "wait 1", "press UnlockThemeView/Skip", "dump"});
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["open"], json::array());
   EXPECT_EQ(d[0]["themes"]["owned"].dump().find("TUBE_2"), std::string::npos);

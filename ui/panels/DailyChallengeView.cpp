@@ -9,13 +9,13 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
 #include "themes/ResMgr.h"
 #include "ui/LocalizedText.h"
 #include "ui/PopSceneManager.h"
 #include "ui/UIMgr.h"
+#include "ui/results/RewardAd.h"
 
 static PanelRegistrar<DailyChallengeView> dailyChallengeViewRegistrar(EUIPanel::DailyChallengeView);
 
@@ -145,22 +145,14 @@ void DailyChallengeView::OnPlay() {
     PlayDay();
     return;
   }
-  if (!ZelkoSDK::IsRewardAdReady()) {
-    UIMgr::Get().ShowToast(LocalizedText::Lookup("AdsNotReady"));
-    BallAnalytics::OnRadsNotReady(AdPlacement);
-    return;
-  }
   CalendarItem* item = _curItem;
-  ZelkoSDK::ShowRewardAd(
-      AdPlacement,
-      [this, item] {
-        Holder().DCData().UpdateWatchAdByDay(item->Date().Day());
-        item->Refresh();
-        if (_curItem == item) RefreshPlayButton();
-        _curItem = item;
-        PlayDay();
-      },
-      nullptr);
+  RewardAd::Show(AdPlacement, [this, item] {
+    Holder().DCData().UpdateWatchAdByDay(item->Date().Day());
+    item->Refresh();
+    _curItem = item;
+    RefreshPlayButton();
+    PlayDay();
+  });
 }
 
 void DailyChallengeView::PlayDay() {

@@ -21,6 +21,7 @@
 #include "themes/ThemeTimer.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
+#include "ui/results/RewardAd.h"
 
 static PanelRegistrar<ThemeView> themeViewRegistrar(EUIPanel::ThemeView);
 
@@ -201,21 +202,13 @@ void ThemeView::OnBuy(ThemeElement& e) {
 void ThemeView::OnClaim(ThemeElement& e) {
   if (!play_able) return;
   BallAnalytics::OnThemeClaimClk(e.id);
-  if (!ZelkoSDK::IsRewardAdReady()) {
-    UIMgr::Get().ShowToast(LocalizedText::Lookup("AdsNotReady"));
-    BallAnalytics::OnRadsNotReady(ClaimPlacement);
-    return;
-  }
   ThemeElement* theme = &e;
-  ZelkoSDK::ShowRewardAd(
-      ClaimPlacement,
-      [this, theme] {
-        GData::Instance().AddUnlockTheme(theme->id);
-        theme->RefreshState();
-        SetSelectItem(*theme);
-        BallAnalytics::OnGetThemeUse(1, theme->id);
-      },
-      nullptr);
+  RewardAd::Show(ClaimPlacement, [this, theme] {
+    GData::Instance().AddUnlockTheme(theme->id);
+    theme->RefreshState();
+    SetSelectItem(*theme);
+    BallAnalytics::OnGetThemeUse(1, theme->id);
+  });
 }
 
 void ThemeView::RefreshAdButton() {
@@ -227,12 +220,7 @@ void ThemeView::RefreshAdButton() {
 void ThemeView::OnAdButton() {
   if (!play_able || ThemeTimer::Instance().IsDownTiming()) return;
   BallAnalytics::OnThemeADBtnClick();
-  if (!ZelkoSDK::IsRewardAdReady()) {
-    UIMgr::Get().ShowToast(LocalizedText::Lookup("AdsNotReady"));
-    BallAnalytics::OnRadsNotReady(CoinsPlacement);
-    return;
-  }
-  ZelkoSDK::ShowRewardAd(CoinsPlacement, [this] { AdReward(); }, nullptr);
+  RewardAd::Show(CoinsPlacement, [this] { AdReward(); });
 }
 
 void ThemeView::AdReward() {

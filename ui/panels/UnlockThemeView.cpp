@@ -18,6 +18,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/PopSceneManager.h"
 #include "ui/UIMgr.h"
+#include "ui/results/RewardAd.h"
 
 static PanelRegistrar<UnlockThemeView> unlockThemeViewRegistrar(EUIPanel::UnlockThemeView);
 
@@ -96,12 +97,7 @@ void UnlockThemeView::OnClaim() {
     return;
   }
   BallAnalytics::OnLevelEndClaimClk(themeId);
-  if (!ZelkoSDK::IsRewardAdReady()) {
-    UIMgr::Get().ShowToast(LocalizedText::Lookup("AdsNotReady"));
-    BallAnalytics::OnRadsNotReady(AdPlacement);
-    return;
-  }
-  ZelkoSDK::ShowRewardAd(AdPlacement, [this] { Reward(); }, nullptr);
+  RewardAd::Show(AdPlacement, [this] { Reward(); });
 }
 
 void UnlockThemeView::Reward() {
