@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SafeMath.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/GData.h"
 
@@ -50,6 +51,7 @@ void BallAnalytics::ResetForTests() {
   holding = false;
   held.clear();
   lastEnterLevel = -1;
+  lastEnterName.clear();
   appStartDate = {};
   lastEvent.clear();
 }
@@ -70,11 +72,14 @@ void BallAnalytics::ShowSettingPage() { SendOrHold([] { ZelkoSDK::SetScreen("set
 // ---------------------------------------------------------------- level lifecycle
 
 void BallAnalytics::OnLevelInit(int level, const std::string& puzzleId) {
-  // A level built again under the same number (replay, restart) is not a new entry.
-  if (level == lastEnterLevel) return;
+  // A level built again under the same name (replay, restart) is not a new entry; the name carries the
+  // mode, so daily day 6 after normal level 6 is one.
+  const std::string name = LevelName(level);
+  if (name == lastEnterName) return;
+  lastEnterName = name;
   lastEnterLevel = level;
   Send("level_enter",
-       {{"level_name", LevelName(level)}, {"level", level}, {"puzzle_id", puzzleId}, {"item_category", LevelCategory()}});
+       {{"level_name", name}, {"level", level}, {"puzzle_id", puzzleId}, {"item_category", LevelCategory()}});
   SendOrHold([level] { ZelkoSDK::SetUserProperty("level", std::to_string(level)); });
 }
 
@@ -88,8 +93,8 @@ void BallAnalytics::OnLevelEnd(int level, const std::string& puzzleId, const std
                                const std::string& result, int duration, int step, int tube, int undo) {
   auto& counters = ZelkoSDK::Runtime().analytics;
   if (success == "true") {
-    counters.SetBPlay(counters.BPlay() + 1);
-    if (GData::Mode() == E_GameMode::Normal) counters.SetBLevel(counters.BLevel() + 1);
+    counters.SetBPlay(SatAdd(counters.BPlay(), 1));
+    if (GData::Mode() == E_GameMode::Normal) counters.SetBLevel(SatAdd(counters.BLevel(), 1));
     OnLevelUp(level);
   }
   ZelkoSDK::SetUserProperty("level", std::to_string(level));

@@ -137,6 +137,7 @@ class BallAnalytics {
 
  private:
   static inline int lastEnterLevel = -1;
+  static inline std::string lastEnterName;
   static inline std::chrono::steady_clock::time_point appStartDate{};
   static inline std::string lastEvent;
   static inline bool holding = false;

@@ -69,16 +69,16 @@ AppStartup scriptState(10, [](const AppOptions&) {
     nlohmann::json j;
     std::string error;
     if (!eng::ParseJsonBounded(a[1], j, error))
-      throw eng::ScriptError("set-remote: the value of " + eng::ShortForLog(a[0], 40) +
-                             " is not valid JSON: " + eng::ShortForLog(a[1], 40));
+      throw eng::ScriptError("the value of " + eng::ScriptDriver::Quote(a[0]) + " is not valid JSON (" + error +
+                             "): " + eng::ScriptDriver::Quote(a[1]));
     // A JSON string stands for its text; any other value is kept as the JSON text given.
     ZelkoSDK::Runtime().remote.SetOverride(a[0], j.is_string() ? j.get<std::string>() : a[1]);
   });
   // Testing aids: start from a chosen player state.
   d.AddCommand("set-level", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "level");
-    if (n < 1) throw eng::ScriptError("set-level: the level must be 1 or more");
-    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("set-level: the level is too large");
+    if (n < 1) throw eng::ScriptError("the level must be 1 or more");
+    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("the level is too large");
     g().SetNormalLevel(static_cast<int>(n));
     // The board on screen shows the level chosen: a normal level in play is left for level N, as
     // the controller enters any next level.
@@ -86,9 +86,9 @@ AppStartup scriptState(10, [](const AppOptions&) {
   });
   d.AddCommand("add-coins", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "coins");
-    if (n < 0) throw eng::ScriptError("add-coins: the amount must not be negative");
+    if (n < 0) throw eng::ScriptError("the amount must not be negative");
     // Past the int range the amount would wrap, possibly to a negative one.
-    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("add-coins: the amount is too large");
+    if (n > std::numeric_limits<int>::max()) throw eng::ScriptError("the amount is too large");
     g().AddCoins(static_cast<int>(n), GetRewardType::UseCoin);
   });
   d.AddCommand("show-ad", "PLACEMENT", [](const std::vector<std::string>& a) {
@@ -103,7 +103,7 @@ AppStartup scriptState(10, [](const AppOptions&) {
     if (lastAd == "showing" && !ZelkoSDK::Runtime().ads.IsShowing()) lastAd = "failed";
   });
   d.AddCommand("ad-skip", "", [](const std::vector<std::string>&) {
-    if (!ZelkoSDK::Runtime().ads.Skip()) throw eng::ScriptError("ad-skip: no ad can be skipped now");
+    if (!ZelkoSDK::Runtime().ads.Skip()) throw eng::ScriptError("no ad can be skipped now");
   });
 });
 

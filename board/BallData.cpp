@@ -6,6 +6,7 @@
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/tween/Tweens.h"
@@ -41,6 +42,13 @@ void BallData::Init(eng::Node* parent) {
   star->SetColor(eng::Color::FromRgb(0xFFFDE7));
   star->SetSortingOrder(kBallOrder + 3);
   _coinStar->SetLocalPosition({d * 0.22f, d * 0.22f, 0.f});
+
+  // The shape mark of a colour (colour-blind sets); drawn under the cover.
+  _mark = object_->CreateChild("Mark");
+  auto* mark = _mark->AddComponent<eng::Sprite>();
+  mark->SetSize({d * 0.52f, d * 0.52f});
+  mark->SetSortingOrder(kBallOrder);
+  _mark->SetActive(false);
 
   // The countdown number of a bomb ball: pours left, in world units over the ball.
   _text = object_->CreateChild("Text");
@@ -193,6 +201,7 @@ void BallData::ChangeSkin() {
   const SkinBallColors& colors = _manager ? _manager->BallColors() : SkinCatalog::DefaultBallColors();
   const bool boom = _manager && _manager->HasBoom() && _index == _manager->BoomColorIndex();
   const bool coin = !boom && _manager && _index == _manager->LuckyCoinIndex();
+  ShowMark(boom || coin ? std::string() : colors.MarkOf(_index));
   if (boom) {
     if (_coinStar) _coinStar->SetActive(false);
     sprite_->SetColor(colors.boom);
@@ -209,6 +218,13 @@ void BallData::ChangeSkin() {
     if (_text) _text->SetActive(false);
     if (_boomLine) _boomLine->SetActive(false);
   }
+}
+
+void BallData::ShowMark(const std::string& picture) {
+  if (_mark == nullptr) return;
+  auto tex = picture.empty() ? nullptr : eng::Resources::LoadTexture(picture);
+  _mark->SetActive(tex != nullptr);
+  _mark->GetComponent<eng::Sprite>()->SetTexture(std::move(tex));
 }
 
 void BallData::SetSprite(const SkinSprite* sprite) {

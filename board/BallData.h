@@ -2,6 +2,7 @@
 // One ball: its colour, its resting height in the tube, its cover and its motion.
 #include <functional>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "board/IBall.h"
@@ -60,6 +61,8 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
 
  private:
   void SetLocalY(float y);
+  // The shape mark of the ball's colour (a picture path; empty: none).
+  void ShowMark(const std::string& picture);
   eng::Tween MoveLocal(eng::Vec3 to, float duration);
   eng::Tween PunchLocal();
 
@@ -70,6 +73,7 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   eng::Node* _boomLine = nullptr;
   eng::Node* _text = nullptr;
   eng::Node* _coinStar = nullptr;
+  eng::Node* _mark = nullptr;
   bool _isOpenQuestion = false;
   bool _isFull = false;
   eng::Tween _colorTween;

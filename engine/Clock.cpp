@@ -1,5 +1,7 @@
 #include "engine/Clock.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 
 namespace eng {
@@ -8,15 +10,17 @@ Clock& Clock::Get() { return Engine::Get().GetClock(); }
 
 double Clock::RealtimeSinceStartup() const {
   if (realSource_) return realSource_() - realStart_;
-  return stepped_;
+  return static_cast<double>(steppedTicks_) / kTicksPerSecond;
 }
 
 void Clock::Advance(float dt) {
-  if (dt < 0.f) dt = 0.f;
+  // A NaN or negative step is no time; a step over a day is cut there (no frame is that long).
+  if (!(dt > 0.f)) dt = 0.f;
+  if (dt > 86400.f) dt = 86400.f;
   unscaledDelta_ = dt;
   delta_ = dt * timeScale_;
-  time_ += delta_;
-  stepped_ += dt;
+  ticks_ += std::llround(static_cast<double>(delta_) * kTicksPerSecond);
+  steppedTicks_ += std::llround(static_cast<double>(dt) * kTicksPerSecond);
   ++frames_;
 }
 

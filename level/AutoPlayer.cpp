@@ -4,6 +4,7 @@
 #include "board/TubeData.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
+#include "core/SafeMath.h"
 #include "level/GameMgr.h"
 
 void AutoPlayer::Start(GameMgr* mgr, int levels, std::function<void(const std::string&)> print,
@@ -73,7 +74,7 @@ void AutoPlayer::Finish(bool won, const std::string& reason) {
   _phaseTime = 0.0;
   if (!won) {
     // Move past a level the playback could not finish, as a skip would.
-    _mgr->SetLevel(_mgr->Level() + 1);
+    _mgr->SetLevel(SatAdd(_mgr->Level(), 1));
     EventMgr::Trigger(GEvent::GE_Next, E_GameMode::Normal);
   }
 }

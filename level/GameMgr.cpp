@@ -13,6 +13,7 @@
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
+#include "core/SafeMath.h"
 #include "core/HintsEvent.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -293,7 +294,7 @@ void GameMgr::EndGame() {
     BallAnalytics::BoomWin(UseSteps());
     GData::ChangeGameMode(E_GameMode::Specified);
   }
-  SetLevel(Level() + 1);
+  SetLevel(SatAdd(Level(), 1));
   EventMgr::Trigger(GEvent::GE_GameEnd, Level());
 }
 
@@ -358,26 +359,35 @@ void GameMgr::SetAutoStepping(bool on) {
 
 // ---------------------------------------------------------------- play clock
 
-int GameMgr::NowMs() { return static_cast<int>(eng::Clock::Get().RealtimeSinceStartup() * 1000.0); }
+int64_t GameMgr::NowMs() { return static_cast<int64_t>(eng::Clock::Get().RealtimeSinceStartup() * 1000.0); }
 
 void GameMgr::ResetTimer() {
   _startTimeSpan = 0;
   _endTimeSpan = 0;
   _duration = 0;
+  _timerPaused = false;
 }
 
 void GameMgr::GetEndDuration() {
-  const int now = NowMs();
-  _duration += static_cast<int32_t>(now - _startTimeSpan);
+  const int64_t now = NowMs();
+  // While paused the time up to the pause is already counted.
+  if (!_timerPaused) _duration = ClampToInt(_duration + (now - _startTimeSpan));
+  _timerPaused = false;
   _endTimeSpan = now;
   _startTimeSpan = now;
 }
 
 void GameMgr::ResetLevelTimer(bool pause) {
   if (_startTimeSpan == 0) return;
-  const int now = NowMs();
-  if (pause) _duration += static_cast<int32_t>(now - _startTimeSpan);
-  else _startTimeSpan = now;
+  const int64_t now = NowMs();
+  if (pause) {
+    if (_timerPaused) return;  // a repeated pause signal: the time is counted once
+    _duration = ClampToInt(_duration + (now - _startTimeSpan));
+    _timerPaused = true;
+  } else {
+    _startTimeSpan = now;
+    _timerPaused = false;
+  }
 }
 
 // ---------------------------------------------------------------- replay records

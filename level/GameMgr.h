@@ -208,7 +208,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   float ScreenAspect() const;
   // The special-rules levels: specified and bomb.
   static bool IsSpecialMode();
-  static int NowMs();
+  static int64_t NowMs();
 
   SkinConfig _curSkin;
   SkinBallColors _ballColors;
@@ -218,6 +218,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   int64_t _startTimeSpan = 0;
   int64_t _endTimeSpan = 0;
   int32_t _duration = 0;
+  bool _timerPaused = false;  // the play time up to the pause is in _duration
   int addEmptyTubeNum = 0;
   int undoStepNum = 0;
   int sumStep = 0;

@@ -29,11 +29,13 @@ void HttpTool::BuildHeaders(eng::WebRequestDesc& req, const Headers& headers) {
 
 namespace {
 
-eng::WebRequestDesc Describe(const std::string& method, const std::string& url, const std::string& data) {
+eng::WebRequestDesc Describe(const std::string& method, const std::string& url, const std::string& data = "",
+                             const HttpTool::Headers* headers = nullptr) {
   eng::WebRequestDesc desc;
   desc.method = method;
   desc.url = url;
   desc.body = data;
+  if (headers) HttpTool::BuildHeaders(desc, *headers);
   return desc;
 }
 
@@ -42,14 +44,12 @@ eng::WebRequestDesc Describe(const std::string& method, const std::string& url, 
 // ---------------------------------------------------------------- engine-request helpers
 
 void HttpTool::Get(const std::string& url, OnResponse onSuccess, OnText onFail) {
-  Send(Describe("GET", url, ""), std::move(onSuccess), std::move(onFail));
+  Send(Describe("GET", url), std::move(onSuccess), std::move(onFail));
 }
 
 void HttpTool::Post(const std::string& url, const std::string& data, OnResponse onSuccess, OnText onFail,
                     const Headers* headers) {
-  auto desc = Describe("POST", url, data);
-  if (headers) BuildHeaders(desc, *headers);
-  Send(std::move(desc), std::move(onSuccess), std::move(onFail));
+  Send(Describe("POST", url, data, headers), std::move(onSuccess), std::move(onFail));
 }
 
 void HttpTool::Send(eng::WebRequestDesc desc, OnResponse onSuccess, OnText onFail) {
@@ -72,14 +72,12 @@ eng::Routine HttpTool::Run(std::shared_ptr<eng::WebRequest> request, OnResponse 
 // ---------------------------------------------------------------- worker-thread helpers
 
 void HttpTool::ThreadGet(const std::string& url, OnText onSuccess, OnText onFail) {
-  SendOnWorker(Describe("GET", url, ""), std::move(onSuccess), std::move(onFail));
+  SendOnWorker(Describe("GET", url), std::move(onSuccess), std::move(onFail));
 }
 
 void HttpTool::ThreadPost(const std::string& url, const std::string& data, OnText onSuccess, OnText onFail,
                           const Headers* headers) {
-  auto desc = Describe("POST", url, data);
-  if (headers) BuildHeaders(desc, *headers);
-  SendOnWorker(std::move(desc), std::move(onSuccess), std::move(onFail));
+  SendOnWorker(Describe("POST", url, data, headers), std::move(onSuccess), std::move(onFail));
 }
 
 void HttpTool::SendOnWorker(eng::WebRequestDesc desc, OnText onSuccess, OnText onFail) {

@@ -213,7 +213,6 @@ void ZelkoSDK::ApplyServices() {
         rt.settings.UpdateAppSettings(a.bundle_id, c.social_app_id, a.support_email, a.privacy_url, a.terms_url,
                                       a.android_store, a.ios_store, uuid,
                                       c.parameters ? c.parameters->cdn_host : std::string());
-        if (c.parameters) rt.settings.levelEndSuccessNum = c.parameters->level_end_success_num;
         s.appBundleId = a.bundle_id;
       }
     } catch (const std::exception& e) {

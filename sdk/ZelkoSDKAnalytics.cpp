@@ -1,4 +1,5 @@
 // The facade's analytics, user-property and virtual-currency operations.
+#include "core/SafeMath.h"
 #include "sdk/ZelkoLog.h"
 #include "sdk/ZelkoSDK.h"
 #include "sdk/ZelkoSDKState.h"
@@ -62,7 +63,7 @@ void ZelkoSDK::LogLevelEnd(int levelId, const std::string& result, const std::st
   auto& model = Model();
   if (result == "success") {
     if (levelType == "main" && model.b_level < levelId) model.SuccessLevelId.Value(levelId);
-    model.TotalPlayedCount.Value(model.b_play + 1);
+    model.TotalPlayedCount.Value(SatAdd(model.b_play, 1));
     rt.analytics.LevelEndSuccess(model.b_play, nlohmann::json::object());
   }
   rt.analytics.SetBLevel(model.b_level);

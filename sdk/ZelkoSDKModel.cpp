@@ -50,6 +50,9 @@ std::string ZelkoSDKModel::ToJsonText() const {
 }
 
 void ZelkoSDKModel::Save(bool force) {
+  // The text reaches the store at once, so whichever flush comes next (the level's, right after a
+  // win) carries the counters together with what they count; only the model's own flush waits.
+  StorageTool::SetString(StoreKey, ToJsonText());
   double now = clock_ ? clock_() : 0.0;
   if (!force && now - lastSave_ < SaveInterval) {
     pending_ = true;

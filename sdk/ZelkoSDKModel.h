@@ -28,8 +28,9 @@ class ZelkoSDKModel {
 
   // Reads the stored text; an unreadable text is logged and a fresh model is kept.
   void Load();
-  // Unless forced, a write within the interval of the previous one is held back and made as soon as
-  // the interval has passed (see FlushIfDue), so a change is never lost to the interval.
+  // Puts the text into the store at once (any flush carries it). Unless forced, the model's own flush
+  // within the interval of the previous one is held back and made as soon as the interval has passed
+  // (see FlushIfDue), so a change is never lost to the interval.
   void Save(bool force);
   // Called every frame: makes a held-back write once it is due.
   void FlushIfDue();

@@ -41,7 +41,6 @@ std::optional<ZelkoServicesConfig> ZelkoServicesConfig::Parse(const std::string&
       Read(*it, "ads_compliance", p.ads_compliance);
       Read(*it, "cdn_host", p.cdn_host);
       Read(*it, "token_vaild_time", p.token_vaild_time);
-      Read(*it, "level_end_success_num", p.level_end_success_num);
       c.parameters = p;
     }
     if (auto it = j.find("attribution"); it != j.end() && it->is_object()) {

@@ -19,7 +19,6 @@ struct ZelkoServicesConfig {
     bool ads_compliance = false;
     std::string cdn_host;
     int token_vaild_time = 604800;
-    int level_end_success_num = 50;
   };
   struct Attribution {
     std::string android_token, ios_token;  // elements 0 and 1 of app_tokens; "" when missing

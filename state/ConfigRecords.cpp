@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "core/SafeMath.h"
 #include "engine/JsonSafe.h"
 
 namespace {
@@ -16,7 +17,9 @@ void Read(const nlohmann::json& j, const char* name, T& field) {
 
 }  // namespace
 
-int FortuneWheelConfig::Count() const { return std::accumulate(times.begin(), times.end(), 0); }
+int FortuneWheelConfig::Count() const {
+  return ClampToInt(std::accumulate(times.begin(), times.end(), std::int64_t{0}));
+}
 
 void from_json(const nlohmann::json& j, ModuleConfig& c) { Read(j, "enable", c.enable); }
 

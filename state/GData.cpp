@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CalculagraphHelper.h"
+#include "core/SafeMath.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ int GData::SpecifiedLevel() {
     told = true;
     return 0;
   }
-  return (NormalLevel() - c.start - 1) / c.offset + 1;
+  return ClampToInt((static_cast<std::int64_t>(NormalLevel()) - c.start - 1) / c.offset + 1);
 }
 
 int GData::GetLevelByMode() {
@@ -93,8 +94,9 @@ void GData::SetLevelByMode(int value) {
   if (_mode == E_GameMode::Normal) SetNormalLevel(value);
 }
 
-void GData::EnterNextLevel() { SetLevelByMode(GetLevelByMode() + 1); }
-void GData::BackLastLevel() { SetLevelByMode(GetLevelByMode() - 1); }
+// The last level of the int range is replayed rather than wrapping back to level 1.
+void GData::EnterNextLevel() { SetLevelByMode(SatAdd(GetLevelByMode(), 1)); }
+void GData::BackLastLevel() { SetLevelByMode(SatSub(GetLevelByMode(), 1)); }
 
 int GData::ShowSpecifiedViewLevel() {
   if (_showSpecifiedViewLevel > 0) return _showSpecifiedViewLevel;
@@ -119,7 +121,7 @@ bool GData::IsEnterSpecifiedLevel() {
   }
   int normal = NormalLevel();
   if (c.start >= normal) return false;
-  if ((normal - 1) % c.offset != 0) return false;
+  if ((static_cast<std::int64_t>(normal) - 1) % c.offset != 0) return false;
   int count = SpecifiedLevelCount ? SpecifiedLevelCount() : 0;
   if (count < SpecifiedLevel()) return false;
   if (ShowSpecifiedViewLevel() >= normal) return false;
@@ -163,7 +165,7 @@ int GData::Coins() const { return U().Coins; }
 
 bool GData::UseCoins(int n) {
   if (!userData || Coins() < n) return false;
-  userData->Coins -= n;
+  userData->Coins = SatSub(userData->Coins, n);
   SaveUserData();
   ZelkoSDK::SetUserCoin(userData->Coins);
   return true;
@@ -174,7 +176,7 @@ void GData::AddCoins(int n, GetRewardType reward) {
     eng::Log::Error("GData: coins granted before the player record was loaded");
     return;
   }
-  userData->Coins += n;
+  userData->Coins = SatAdd(userData->Coins, n);
   ZelkoSDK::SetUserCoin(userData->Coins);
   switch (reward) {
     case GetRewardType::LevelSuccess:
@@ -182,7 +184,7 @@ void GData::AddCoins(int n, GetRewardType reward) {
     case GetRewardType::Free:
     case GetRewardType::Fortune:
     case GetRewardType::LuckyCoin:
-      userData->NonIapCoin += n;
+      userData->NonIapCoin = SatAdd(userData->NonIapCoin, n);
       ZelkoSDK::SetUserNonIapCoin(userData->NonIapCoin);
       ReportGrant("coin", n, userData->Coins, reward, "", false);
       break;
@@ -211,7 +213,7 @@ bool GData::AddCoinProgress() {
     userData->LevelCoinProgress += 1;
   } else {
     userData->LevelCoinProgress = 1;
-    userData->LevelCoinIndex += 1;
+    userData->LevelCoinIndex = SatAdd(userData->LevelCoinIndex, 1);
     // Wrap to the second entry: the first applies to the first reward only. A table of one entry
     // has no second, so it stays on its only entry.
     if (userData->LevelCoinIndex >= size) userData->LevelCoinIndex = size > 1 ? 1 : 0;
@@ -225,14 +227,14 @@ bool GData::AddCoinProgress() {
 int GData::UndoNumber() const { return StorageTool::GetInt(kUndoNumberKey); }
 
 void GData::AddUndo(int n, GetRewardType reward, const std::string& scene) {
-  int stock = UndoNumber() + n;
+  int stock = SatAdd(UndoNumber(), n);
   ReportGrant("undo", n, stock, reward, scene, true);
   StorageTool::SetInt(kUndoNumberKey, stock);
   StorageTool::Save();
 }
 
 void GData::ReduceUndo(int n) {
-  int stock = UndoNumber() - n;
+  int stock = SatSub(UndoNumber(), n);
   ZelkoSDK::LogSpendVirtualCurrency("undo", n, stock, "prop", "", LevelLabel(), "ingame");
   StorageTool::SetInt(kUndoNumberKey, stock);
   StorageTool::Save();
@@ -241,8 +243,8 @@ void GData::ReduceUndo(int n) {
 void GData::SetUndo(int number, GetRewardType reward, const std::string& scene) {
   int stock = UndoNumber();
   if (number == stock) return;
-  if (number > stock) AddUndo(number - stock, reward, scene);
-  else ReduceUndo(stock - number);
+  if (number > stock) AddUndo(SatSub(number, stock), reward, scene);
+  else ReduceUndo(SatSub(stock, number));
 }
 
 bool GData::UndoTag() const {
@@ -259,21 +261,21 @@ void GData::SetUndoAdGuide(bool value) { StorageTool::SetInt(kUndoAdGuideKey, va
 int GData::TubeCount() const { return StorageTool::GetInt(kTubeCountKey); }
 
 void GData::AddTube(int n, GetRewardType reward, const std::string& scene) {
-  int stock = TubeCount() + n;
+  int stock = SatAdd(TubeCount(), n);
   ReportGrant("add_tube", n, stock, reward, scene, true);
   StorageTool::SetInt(kTubeCountKey, stock);
   StorageTool::Save();
 }
 
 void GData::UseTube(int n) {
-  if (FreeAddTubeNum() > 0) StorageTool::SetInt(UseFreeKey, UseFreeCount() + 1);
-  int stock = TubeCount() - n;
+  if (FreeAddTubeNum() > 0) StorageTool::SetInt(UseFreeKey, SatAdd(UseFreeCount(), 1));
+  int stock = SatSub(TubeCount(), n);
   ZelkoSDK::LogSpendVirtualCurrency("add_tube", n, stock, "prop", "", LevelLabel(), "ingame");
   StorageTool::SetInt(kTubeCountKey, stock);
   StorageTool::Save();
 }
 
-int GData::FreeAddTubeNum() const { return DefaultFreeTubeNum - UseFreeCount(); }
+int GData::FreeAddTubeNum() const { return SatSub(DefaultFreeTubeNum, UseFreeCount()); }
 int GData::UseFreeCount() const { return StorageTool::GetInt(UseFreeKey); }
 void GData::SetUseFreeCount(int value) { StorageTool::SetInt(UseFreeKey, value); }
 
@@ -302,13 +304,13 @@ void GData::SetHasShowFortuneWheel(bool value) {
 int GData::FortuneWheelFreeCount() const {
   auto c = ConfigMgr::FortuneWheelConfig();
   int adSpins = c.times.size() > 1 ? c.times[1] : 0;
-  return FortuneWheelCount() - adSpins;
+  return SatSub(FortuneWheelCount(), adSpins);
 }
 
 bool GData::ReduceFortuneWheel() {
   if (!userData || userData->FortuneWheelCount <= 0) return false;
   userData->FortuneWheelCount -= 1;
-  userData->PlayFortuneWheelTimer += 1;
+  userData->PlayFortuneWheelTimer = SatAdd(userData->PlayFortuneWheelTimer, 1);
   SaveUserData();
   EventMgr::Trigger(GEvent::GE_RefreshFortuneWheel);
   return true;
@@ -562,7 +564,7 @@ void GData::InitLocalData(bool variantOne) {
   // 4. days played, by UTC date
   DateTime today = DateTime::UtcNow().Date().WithKind(DateTimeKind::Unspecified);
   if (userData->LastGameTime.Ticks() != today.Ticks()) {
-    userData->GapDays += 1;
+    userData->GapDays = SatAdd(userData->GapDays, 1);
     userData->LastGameTime = today;
     SaveUserData();
   }

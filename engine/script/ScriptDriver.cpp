@@ -1,6 +1,8 @@
 #include "engine/script/ScriptDriver.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/JsonSafe.h"
 #include "engine/Node.h"
 
 namespace eng {
@@ -97,24 +100,28 @@ nlohmann::json ScriptDriver::Dump() const {
   return j;
 }
 
+std::string ScriptDriver::Quote(const std::string& token) { return "'" + ShortForLog(token, 40) + "'"; }
+
 long ScriptDriver::ParseInt(const std::string& s, const char* what) {
   try {
     size_t used = 0;
     long v = std::stol(s, &used);
     if (used == s.size()) return v;
+  } catch (const std::out_of_range&) {
+    throw ScriptError(std::string(what) + " is too large: " + Quote(s));
   } catch (const std::exception&) {
   }
-  throw ScriptError(std::string("expected ") + what + " (a whole number), got '" + s + "'");
+  throw ScriptError(std::string("expected ") + what + " (a whole number), got " + Quote(s));
 }
 
 double ScriptDriver::ParseFloat(const std::string& s, const char* what) {
-  try {
-    size_t used = 0;
-    double v = std::stod(s, &used);
-    if (used == s.size() && std::isfinite(v)) return v;
-  } catch (const std::exception&) {
-  }
-  throw ScriptError(std::string("expected ") + what + " (a number), got '" + s + "'");
+  // strtod gives infinity past the double range and (nearly) zero below it.
+  char* end = nullptr;
+  double v = s.empty() || std::isspace(static_cast<unsigned char>(s[0])) ? std::nan("") : std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) v = std::nan("");
+  if (std::isinf(v)) throw ScriptError(std::string(what) + " is too large: " + Quote(s));
+  if (std::isnan(v)) throw ScriptError(std::string("expected ") + what + " (a number), got " + Quote(s));
+  return v;
 }
 
 Node* ScriptDriver::FindNode(const std::string& path) {
@@ -143,16 +150,22 @@ void ScriptDriver::AddBuiltins() {
   AddCommand("frames", "N", [](const std::vector<std::string>& a) {
     long n = ParseInt(a[0], "a frame count");
     if (n < 0) throw ScriptError("frame count must not be negative");
+    if (n > kMaxFrames) throw ScriptError("frame count is too large (at most " + std::to_string(kMaxFrames) + ")");
     RunFrames(n);
   });
   AddCommand("wait", "SECONDS", [](const std::vector<std::string>& a) {
     double s = ParseFloat(a[0], "seconds");
     if (s < 0) throw ScriptError("seconds must not be negative");
+    if (s > kMaxWaitSeconds)
+      throw ScriptError("seconds are too large (at most " + std::to_string(static_cast<long>(kMaxWaitSeconds)) + ")");
     // Game seconds: frames of the fixed step at the current time scale.
     double dt = static_cast<double>(Engine::Get().FixedDeltaTime()) * Engine::Get().GetClock().TimeScale();
     if (dt <= 0.0) throw ScriptError("game time is stopped (time scale 0)");
     // Whole frames; the small slack keeps 0.5 s at 60 fps to 30 frames despite rounding.
-    RunFrames(static_cast<long>(std::ceil(s / dt - 1e-6)));
+    const double frames = std::ceil(s / dt - 1e-6);
+    if (frames > static_cast<double>(kMaxFrames))
+      throw ScriptError("seconds are too large at this time scale (at most " + std::to_string(kMaxFrames) + " frames)");
+    RunFrames(static_cast<long>(frames));
   });
   AddCommand("dump", "", [this](const std::vector<std::string>&) {
     std::ostream& o = out_ ? *out_ : std::cout;
@@ -161,15 +174,15 @@ void ScriptDriver::AddBuiltins() {
   });
   AddCommand("press", "NODE/PATH", [](const std::vector<std::string>& a) {
     Node* n = FindNode(a[0]);
-    if (!n) throw ScriptError("no node at path '" + a[0] + "'");
+    if (!n) throw ScriptError("no node at path " + Quote(a[0]));
     auto* b = n->GetComponent<Button>();
-    if (!b) throw ScriptError("node '" + a[0] + "' has no button");
-    if (!b->IsClickable()) throw ScriptError("button '" + a[0] + "' is not clickable (inactive or not interactable)");
+    if (!b) throw ScriptError("node " + Quote(a[0]) + " has no button");
+    if (!b->IsClickable()) throw ScriptError("button " + Quote(a[0]) + " is not clickable (inactive or not interactable)");
     // The same hit test as a tap on its centre: a button under a pop-up or blocker is not reached.
     if (!b->IsReachable()) {
       Vec2 c;
       Component* got = b->ScreenCenter(c) ? Engine::Get().PressTargetAt(c) : nullptr;
-      throw ScriptError("button '" + a[0] + "' is covered" + (got ? " by '" + got->GetNode()->Path() + "'" : ""));
+      throw ScriptError("button " + Quote(a[0]) + " is covered" + (got ? " by '" + got->GetNode()->Path() + "'" : ""));
     }
     b->Click();
   });
@@ -189,7 +202,7 @@ void ScriptDriver::AddBuiltins() {
     else if (a[0] == "escape") e.key = Key::Escape;
     else if (a[0] == "space") e.key = Key::Space;
     else if (a[0] == "enter") e.key = Key::Enter;
-    else throw ScriptError("unknown key '" + a[0] + "' (back, escape, space, enter)");
+    else throw ScriptError("unknown key " + Quote(a[0]) + " (back, escape, space, enter)");
     Input::Push(e);
     RunFrames(1);
   });
@@ -197,7 +210,7 @@ void ScriptDriver::AddBuiltins() {
   AddCommand("pause", "", [](const std::vector<std::string>&) { Engine::Get().SetPaused(true); });
   AddCommand("resume", "", [](const std::vector<std::string>&) { Engine::Get().SetPaused(false); });
   AddDumpField("frame", [] { return Engine::Get().GetClock().FrameCount(); });
-  AddDumpField("time", [] { return std::round(Engine::Get().GetClock().Time() * 1000.0) / 1000.0; });
+  AddDumpField("time", [] { return std::round(Engine::Get().GetClock().TimeSeconds() * 1000.0) / 1000.0; });
 }
 
 int ScriptDriver::Run(std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
@@ -215,7 +228,7 @@ int ScriptDriver::Run(std::istream& in, const std::string& source, std::ostream&
     auto it = commands_.find(name);
     std::string where = source + ":" + std::to_string(lineNo) + ": ";
     if (it == commands_.end()) {
-      err << where << "unknown command '" << name << "' (known: ";
+      err << where << "unknown command " << Quote(name) << " (known: ";
       bool first = true;
       for (auto& [n, c] : commands_) {
         err << (first ? "" : ", ") << n;
@@ -245,10 +258,14 @@ int ScriptDriver::Run(std::istream& in, const std::string& source, std::ostream&
     try {
       c.handler(args);
     } catch (const ScriptError& e) {
-      err << where << name << ": " << e.what() << "\n";
+      // A handler may name its command itself; the line says it once.
+      std::string what = e.what();
+      const std::string prefix = name + ": ";
+      while (what.compare(0, prefix.size(), prefix) == 0) what.erase(0, prefix.size());
+      err << where << name << ": " << what << "\n";
       return 1;
     } catch (const std::exception& e) {
-      err << where << name << " failed: " << e.what() << "\n";
+      err << where << name << " failed: " << ShortForLog(e.what(), 200) << "\n";
       return 1;
     }
   }

@@ -44,6 +44,11 @@ class ScriptDriver {
 
   // Argument helpers for handlers: throw ScriptError naming what was expected.
   static long ParseInt(const std::string& s, const char* what);
+  // A token for an error text: quoted and cut short.
+  static std::string Quote(const std::string& token);
+  // Bounds of `frames` and `wait`: a day of game time at 60 frames a second.
+  static constexpr long kMaxFrames = 86400L * 60;
+  static constexpr double kMaxWaitSeconds = 86400.0;
   static double ParseFloat(const std::string& s, const char* what);
   // A node by path: exact from the scene root first, then any node whose path ends with it
   // (active ones preferred), so "Game/UndoBtn" finds the button under the game screen.

@@ -70,6 +70,15 @@ TEST_F(BallAnalyticsTest, AReplayedLevelIsEnteredOnce) {
   EXPECT_EQ(enters[0].params["level"], 12);
   EXPECT_EQ(enters[0].params["level_name"], "main_12");
   EXPECT_EQ(enters[1].params["level"], 13);
+
+  // The same number in another mode is another level.
+  BallAnalytics::OnLevelInit(6, "p6");
+  GData::ChangeGameModeWithoutEvent(E_GameMode::DailyChallenge);
+  BallAnalytics::OnLevelInit(6, "d6");
+  enters = Named("level_enter");
+  ASSERT_EQ(enters.size(), 4u);
+  EXPECT_EQ(enters[2].params["level_name"], "main_6");
+  EXPECT_EQ(enters[3].params["level_name"], "D_6");
 }
 
 TEST_F(BallAnalyticsTest, ParametersCarryTheirDocumentedTypes) {

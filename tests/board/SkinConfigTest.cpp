@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "board/SkinConfig.h"
 
 namespace {
@@ -24,6 +26,13 @@ TEST(SkinColour, OnlyFullHexTextsWithTheirHashAreRead) {
       {"", eng::Color::White()},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseSkinColor(c.text), c.want) << "'" << c.text << "'";
+}
+
+TEST(SkinFile, NumbersPastTheirFieldMakeTheSkinUnreadable) {
+  // The catalogue reports an unreadable skin and keeps its built-in geometry.
+  for (const char* text : {R"({"AvgSpaceCount":1e10})", R"({"RowWrapCount":2.5})", R"({"TubeHeight":1e300})"})
+    EXPECT_THROW(SkinConfig::FromJson(nlohmann::json::parse(text)), nlohmann::json::exception) << text;
+  EXPECT_EQ(SkinConfig::FromJson(nlohmann::json::parse(R"({"AvgSpaceCount":3.0})")).AvgSpaceCount, 3);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // One frame's order of calls, the stepped clock, pause and quit notifications.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,18 @@ TEST(FrameLoop, ClockAdvancesByTheGivenDeltaAndPhysicsStepsAtFiftyPerSecond) {
   Engine::Get().RunFrame(0.1f);
   EXPECT_NEAR(c.DeltaTime(), 0.05f, 1e-6f);
   EXPECT_NEAR(c.UnscaledDeltaTime(), 0.1f, 1e-6f);
+}
+
+TEST(FrameLoop, AnHourOfSixtiethSecondStepsIsAnHour) {
+  Clock c;
+  for (int i = 0; i < 3600 * 60; ++i) c.Advance(1.f / 60.f);
+  EXPECT_EQ(c.TimeSeconds(), 3600.0);
+  EXPECT_EQ(c.Time(), 3600.f);
+  EXPECT_EQ(c.RealtimeSinceStartup(), 3600.0);
+  // Steps that are no time do not move it back or poison it.
+  c.Advance(-1.f);
+  c.Advance(std::nanf(""));
+  EXPECT_EQ(c.TimeSeconds(), 3600.0);
 }
 
 TEST(FrameLoop, PauseAndQuitReachListenersOncePerChange) {

@@ -46,6 +46,37 @@ TEST_F(ScriptFixture, BadLinesStopTheRunWithTheirLineNumber) {
   }
 }
 
+TEST_F(ScriptFixture, DurationsAndCountsPastTheBoundAreRefusedWithoutRunningAFrame) {
+  struct Case {
+    std::string script;
+    const char* message;
+  } cases[] = {
+      {"wait 8e48\n", "t.script:1: wait: seconds are too large"},
+      {"wait 1e300\n", "t.script:1: wait: seconds are too large"},
+      {"wait 1e400\n", "t.script:1: wait: seconds is too large: '1e400'"},
+      {"wait 1e6\n", "t.script:1: wait: seconds are too large (at most 86400)"},
+      {"frames 2147483648\n", "t.script:1: frames: frame count is too large"},
+      {"frames 99999999999999999999\n", "t.script:1: frames: a frame count is too large: '99999999999999999999'"},
+      {"frames x" + std::string(5000, '7') + "\n", "frames: expected a frame count (a whole number), got 'x777"},
+      {"zap" + std::string(5000, 'z') + "\n", "t.script:1: unknown command 'zapzz"},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script.substr(0, 40);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << "got: " << err.str().substr(0, 300);
+    EXPECT_LT(err.str().find('\n'), 400u) << "a bad token is cut short";
+  }
+  EXPECT_EQ(Engine::Get().GetClock().FrameCount(), 0);
+  EXPECT_EQ(Run("wait 1e-400\n"), 0) << err.str();  // too small to tell from zero: no time
+}
+
+TEST_F(ScriptFixture, AHandlerNamingItsCommandIsNotPrefixedTwice) {
+  ScriptDriver::Get().AddCommand("set-level", "N", [](const std::vector<std::string>&) {
+    throw ScriptError("set-level: the level is too large");
+  });
+  EXPECT_EQ(Run("set-level 5\n"), 1);
+  EXPECT_EQ(err.str(), "t.script:1: set-level: the level is too large\n");
+}
+
 TEST_F(ScriptFixture, WaitRunsTheFramesOfThatMuchGameTime) {
   EXPECT_EQ(Run("wait 0.5\nframes 3\n"), 0);
   EXPECT_EQ(Engine::Get().GetClock().FrameCount(), 33);

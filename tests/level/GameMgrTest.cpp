@@ -3,6 +3,7 @@
 #include "board/BallData.h"
 #include "board/GameDefine.h"
 #include "engine/Camera.h"
+#include "engine/Clock.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -139,6 +140,7 @@ TEST_F(Controller, ThePlayClockStartsAtTheFirstPourAndSkipsTimeInTheBackground) 
   ASSERT_GT(mgr->StartTimeSpan(), 0);  // the clock starts when the first pour has landed
   Run(1.0);
   mgr->ResetLevelTimer(true);
+  mgr->ResetLevelTimer(true);  // a repeated pause signal counts the time once
   const int before = mgr->Duration();
   EXPECT_NEAR(before, 1000, 20);
   Run(60.0, 0.25f);  // a minute in the background
@@ -146,6 +148,21 @@ TEST_F(Controller, ThePlayClockStartsAtTheFirstPourAndSkipsTimeInTheBackground) 
   Run(0.5);
   mgr->GetEndDuration();
   EXPECT_NEAR(mgr->Duration(), before + 500, 20);
+}
+
+TEST_F(Controller, ThePlayClockKeepsCountingAfterTwentyFiveDaysOfUptime) {
+  double wall = 25.0 * 86400.0;  // past 2^31 milliseconds
+  eng::Clock::Get().SetRealTimeSource([&wall]() { return wall; });
+  wall += 25.0 * 86400.0;
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 1, 2, 2}}));
+  Tap(0);
+  Tap(1);
+  while (mgr->SumStep() == 0 && now < 2.0) Frame();
+  ASSERT_GT(mgr->StartTimeSpan(), int64_t{2147483647});
+  wall += 3.0;
+  mgr->GetEndDuration();
+  EXPECT_EQ(mgr->Duration(), 3000);
+  eng::Clock::Get().SetRealTimeSource(nullptr);
 }
 
 TEST_F(Controller, ManyPoursCountTowardsTheSkipAndMovingOnClearsTheCounters) {

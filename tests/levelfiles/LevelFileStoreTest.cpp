@@ -61,4 +61,22 @@ TEST(LevelFileFormats, RecordsReadBackAsWrittenAndBadTextsAreRefused) {
   EXPECT_FALSE(levelfiles::ParseRecord(R"({"levels":[{"tubes":[[1,"x"]]}]})", back, error));
 }
 
+TEST(LevelFileFormats, NumbersMustBeWholeAndInRangeAndNestingIsBounded) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& bad : std::vector<std::string>{R"({"steps":[[1e16]]})", R"({"tubes":[[1e10]]})", R"({"tubes":[[4294967297]]})",
+                                R"({"tubes":[[1.5]]})", R"({"tubes":[[true]]})", R"({"tubes":)" + deep + "}"}) {
+    LevelData level{"keep", {{7}}, {}};
+    std::string error;
+    EXPECT_FALSE(levelfiles::ParseRecord(bad, level, error)) << bad.substr(0, 40);
+    EXPECT_EQ(level.puzzle_id, "keep");
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+  }
+  MapData map;
+  std::string error;
+  EXPECT_FALSE(levelfiles::ParseRecord(R"({"stages":[{"stage_id":"a","level_count":4294967297}]})", map, error));
+  LevelData level;
+  ASSERT_TRUE(levelfiles::ParseRecord(R"({"tubes":[[1,2.0,-2147483648]],"steps":[[0,1]]})", level, error)) << error;
+  EXPECT_EQ(level.tubes, (std::vector<std::vector<int>>{{1, 2, -2147483647 - 1}}));
+}
+
 }  // namespace

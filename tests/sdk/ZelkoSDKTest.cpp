@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/storage/StorageTool.h"
+#include "engine/Resources.h"
 #include "tests/sdk/FacadeFixture.h"
 
 using FacadeTest = FacadeFixture;
@@ -220,6 +221,27 @@ TEST_F(FacadeTest, ServicesConfigurationFallsBackOrIsTreatedAsAbsent) {
   EXPECT_EQ(Count("#4.1"), 0);
   EXPECT_TRUE(ZelkoSDK::IsServiceReady());
   EXPECT_TRUE(ZelkoSDK::IsAdsReady());
+}
+
+TEST_F(FacadeTest, ServicesConfigurationNumbersAreStrictAndTheMilestoneCountIsNotTakenFromIt) {
+  auto config = nlohmann::json::parse(eng::Resources::LoadText("zelko_services").value());
+  config["parameters"]["level_end_success_num"] = 3;
+  ZelkoSDK::Runtime().remote.SetOverride("zelko_services", config.dump());
+  ZelkoSDK::Init(GameConfig(), nullptr);
+  Seconds(2);
+  EXPECT_EQ(ZelkoSDK::AppBundleId(), "com.example.vialyn");
+  EXPECT_EQ(ZelkoSDK::Runtime().settings.levelEndSuccessNum, 50);
+
+  for (const char* version : {"1e30", "2.5", "9223372036854775808"}) {
+    Reset();
+    lines.clear();
+    config["version"] = nlohmann::json::parse(version);
+    ZelkoSDK::Runtime().remote.SetOverride("zelko_services", config.dump());
+    ZelkoSDK::Init(GameConfig(), nullptr);
+    Seconds(2);
+    EXPECT_EQ(Count("Services config does not parse"), 1) << version;
+    EXPECT_TRUE(ZelkoSDK::IsServiceReady()) << version;
+  }
 }
 
 TEST_F(FacadeTest, TheAnalyticsFileHoldsTheStartUpRecordsInOrderOneParsableLineEach) {
