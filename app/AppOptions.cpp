@@ -53,6 +53,7 @@ std::string AppUsage() {
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
+         "  show-pictures PATH...  testing aid: show pictures by resource path in a grid (ui/art/* names a folder)\n"
          "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
          "  wait-downloads [SECONDS] testing aid: run frames until no level download is queued or under way\n"
          "  (the game layers add more, such as tap-tube N)\n";

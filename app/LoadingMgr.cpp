@@ -19,11 +19,16 @@
 #include "engine/Paths.h"
 #include "engine/Screen.h"
 #include "engine/store/PrefStore.h"
+#include "levelfiles/AssetLoader.h"
+#include "levelfiles/Downloader.h"
+#include "levelfiles/HttpTool.h"
 #include "levelfiles/LevelData.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
+#include "ui/BasePanel.h"
+#include "ui/UIMgr.h"
 #include "ui/rating/Share.h"
 
 namespace {
@@ -84,6 +89,9 @@ void LoadingMgr::OpenPlatformServices(const AppOptions& o) {
   ZelkoSDK::Configure(r);
   // The device's language, before any screen shows a text.
   ChooseLanguage(o);
+  // The downloader listens before the level sources (made with the scene) first ask for files.
+  Downloader::Init();
+  HttpTool::Instance().InitDataCache();
   Ran("platform");
 }
 
@@ -93,6 +101,9 @@ void LoadingMgr::ApplyLoggingSwitch(bool switchOn, bool isDebug) {
 }
 
 void LoadingMgr::GameLaunchInitPreServices() {
+  // The facade starts after these steps: their records (the first level's among them) wait for it
+  // rather than being refused.
+  BallAnalytics::HoldUntilFacadeReady();
   // 1. Numbers and dates are formatted the same whatever the device language.
   std::setlocale(LC_ALL, "C");
   std::locale::global(std::locale::classic());
@@ -118,15 +129,17 @@ void LoadingMgr::GameLaunchInitPreServices() {
   // The game's scene: the level controller and the screens' root.
   AppHooks::BuildScene(AppOptions::Current());
   Ran("scene");
-  // 8. The main screen; a player who has not won a level yet goes straight into level 1. The facade
-  //    starts later: the level's first records wait for it rather than being refused.
-  BallAnalytics::HoldUntilFacadeReady();
+  // 8. The main screen; a player who has not won a level yet goes straight into level 1.
   const bool firstLevel = g.Level() == 1;
-  if (Hooks().ShowMainScreen) Hooks().ShowMainScreen(firstLevel);
-  else EventMgr::Trigger(GEvent::GE_StartGame);
+  if (PanelRegistry::Has(EUIPanel::Game)) {
+    UIMgr::Get().Display(EUIPanel::Main);
+    if (firstLevel) UIMgr::Get().Display(EUIPanel::Game);
+  } else {
+    EventMgr::Trigger(GEvent::GE_StartGame);  // no game screen in this build: the board starts the level itself
+  }
   Ran(firstLevel ? "main_screen+game" : "main_screen");
   // 9. The built-in content-host configuration.
-  RunIfSet(Hooks().InjectDefaultCdn);
+  AssetLoader::InjectDefault();
   // 10. Links from the deep-link service are only logged.
   ZelkoSDK::Callbacks.SDK.OnDynamicLink.Add([](const std::string& link) { Share::OnDynamicLink(link); });
   // 11. Ad-revenue tracking.
@@ -166,7 +179,7 @@ void LoadingMgr::OnInitRemoteSuccessed() {
 void LoadingMgr::InitZelkoSDK() {
   auto& cb = ZelkoSDK::Callbacks;
   cb.Remote.OnRemoteFetchComplete.Add([this](bool) { OnInitRemoteSuccessed(); });
-  cb.SDK.OnAnalyticsReady.Add([](bool) { RunIfSet(Hooks().InitCdnConfig); });
+  cb.SDK.OnAnalyticsReady.Add([](bool) { AssetLoader::InitCdnConfig(); });
   // (The facade itself passes the pause state on to the ad service.)
   cb.App.OnAppPaused.Add([](bool paused) { EventMgr::Trigger(GEvent::OnApplicationPause, paused); });
   cb.App.OnAppQuit.Add([]() { BallAnalytics::OnAppQuit(); });

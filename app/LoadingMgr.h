@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BuildInfo.h"
 #include "core/SingleMono.h"
 
 struct AppOptions;
@@ -15,8 +16,7 @@ struct KeepWakeConfig;
 class LoadingMgr : public SingleMono<LoadingMgr> {
  public:
   static constexpr float NetworkStateCheckTime = 5.f;
-  // Version of this build's bundle, shown by the settings screen next to the application version.
-  static constexpr const char* BundleVersion = "100";
+  static constexpr const char* BundleVersion = BuildInfo::BundleVersion;
 
   // A theme as the start-up needs it: free themes up to the player's level are owned on a first start.
   struct StartupTheme {
@@ -30,11 +30,6 @@ class LoadingMgr : public SingleMono<LoadingMgr> {
     std::function<void()> LoadThemeTable;
     std::function<std::vector<StartupTheme>()> AllThemes;  // table order
     std::function<void(int normalLevel)> UpdateToBeUnlockedElement;
-    // Shows the main screen, and the game screen on top of it when `alsoGame`. Unset: the level
-    // controller starts the stored level at once.
-    std::function<void(bool alsoGame)> ShowMainScreen;
-    std::function<void()> InjectDefaultCdn;
-    std::function<void()> InitCdnConfig;
     std::function<void()> StartAdRevenue;
     std::function<void(int normalLevel)> InstallAdKeywords;
     std::function<void()> PlayBackgroundMusic;

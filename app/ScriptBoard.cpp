@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
+#include "app/ScreenFlow.h"
 #include "board/TubeData.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
@@ -15,7 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "level/AutoPlayer.h"
-#include "level/DevLevelAdvance.h"
 #include "level/GameMgr.h"
 
 namespace app {
@@ -81,7 +81,6 @@ GameMgr* InstallBoard(bool vialynOne) {
   GameMgr* mgr = GameMgr::Current();
   if (mgr == nullptr) mgr = GameMgr::Create(&eng::Engine::Get().Root(), vialynOne);
   RegisterScript();
-  DevLevelAdvance::Install();
   return mgr;
 }
 
@@ -92,6 +91,7 @@ int RunAutoplay(int levels, std::ostream& out, long maxFrames) {
     return 1;
   }
   AutoPlayer player;
+  player.SetAdvancer(MoveScreensOn);
   bool finished = false;
   bool allWon = false;
   player.Start(

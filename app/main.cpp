@@ -70,6 +70,6 @@ int main(int argc, char** argv) {
   if (!opts.screenshot.empty() && !engine.SaveScreenshot(opts.screenshot) && code == 0) code = 1;
   engine.NotifyQuit();
   engine.Shutdown();
-  eng::Audio::Get().Close();
+  eng::Audio::Get().CloseForExit();
   return code;
 }

@@ -52,7 +52,12 @@ bool Audio::Open() {
   return true;
 }
 
-void Audio::Close() {
+void Audio::CloseForExit() {
+  FreeSounds();
+  open_ = false;
+}
+
+void Audio::FreeSounds() {
   if (cache_) {
     if (cache_->music) {
       Mix_HaltMusic();
@@ -64,6 +69,10 @@ void Audio::Close() {
     delete cache_;
     cache_ = nullptr;
   }
+}
+
+void Audio::Close() {
+  FreeSounds();
   if (open_) {
     Mix_CloseAudio();
     Mix_Quit();

@@ -15,6 +15,9 @@ class Audio {
   // Opens the device; false (logged once) when there is none. Headless runs never open it.
   bool Open();
   void Close();
+  // At process exit: stops and frees every sound but leaves the device to the exit. Closing it would
+  // make SDL wait two buffer lengths for the device to drain (about 50 ms) after the last frame.
+  void CloseForExit();
   bool IsOpen() const { return open_; }
 
   void PlaySound(const std::string& path, float volume = 1.f);
@@ -37,6 +40,7 @@ class Audio {
   struct Cache;
   bool open_ = false;
   bool triedOpen_ = false;
+  void FreeSounds();
   std::string music_;
   float musicVolume_ = 1.f;
   void Record(std::string request);

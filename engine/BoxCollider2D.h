@@ -12,8 +12,8 @@ namespace eng {
 
 class BoxCollider2D : public Component {
  public:
-  BoxCollider2D() = default;
-  explicit BoxCollider2D(Vec2 size, Vec2 offset = {}) : size_(size), offset_(offset) {}
+  BoxCollider2D() { AddKind(kBoxCollider); }
+  explicit BoxCollider2D(Vec2 size, Vec2 offset = {}) : size_(size), offset_(offset) { AddKind(kBoxCollider); }
 
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 s) { size_ = s; }

@@ -52,10 +52,14 @@ bool Button::Click() {
 }
 
 void Button::Awake() {
-  if (!target_) target_ = GetComponent<Graphic>();
+  if (!target_) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
 }
 
-void Button::Update(float) { ApplyTint(); }
+void Button::Update(float) {
+  // The look changes with the press and the flags (handled where they change) and with the groups
+  // above: redone only when one of those may have moved.
+  if (tintEpoch_ != CanvasGroup::InteractEpoch()) ApplyTint();
+}
 
 void Button::OnDisable() {
   pressed_ = false;
@@ -63,7 +67,9 @@ void Button::OnDisable() {
 }
 
 void Button::ApplyTint() {
-  if (!target_) target_ = GetComponent<Graphic>();  // the graphic may be added after the button
+  if (!GetNode()) return;
+  tintEpoch_ = CanvasGroup::InteractEpoch();
+  if (!target_) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));  // the graphic may be added after the button
   if (!target_) return;
   if (!IsClickable() && IsActiveAndEnabled()) target_->SetStateTint({0.78f, 0.78f, 0.78f, 0.5f});
   else if (pressed_) target_->SetStateTint({0.78f, 0.78f, 0.78f, 1.f});

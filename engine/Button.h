@@ -20,7 +20,10 @@ class Button : public Component, public PointerHandler {
   void RemoveClickListener(int id);
   void RemoveAllListeners();
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; }
+  void SetInteractable(bool v) {
+    interactable_ = v;
+    ApplyTint();
+  }
   // Interactable here and in every canvas group above, enabled, and active in the hierarchy.
   bool IsClickable() const;
   // Runs the click listeners as a real click would (script presses); false when not clickable.
@@ -37,6 +40,7 @@ class Button : public Component, public PointerHandler {
 
   void Awake() override;
   void Update(float dt) override;
+  void OnEnable() override { ApplyTint(); }
   void OnDisable() override;
 
   bool WantsPress() const override { return true; }
@@ -51,6 +55,7 @@ class Button : public Component, public PointerHandler {
   bool interactable_ = true;
   bool pressed_ = false;
   Graphic* target_ = nullptr;
+  unsigned long long tintEpoch_ = ~0ull;  // the groups' state the tint was worked out for
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/SceneRegistry.h"
 
 namespace eng {
 
@@ -37,6 +38,12 @@ Vec2 Canvas::ScreenToCanvas(Vec2 sp) const {
   return {(sp.x - e.ScreenWidth() * 0.5f) / s, (e.ScreenHeight() * 0.5f - sp.y) / s};
 }
 
+void Canvas::SetSortOrder(int o) {
+  if (sortOrder_ == o) return;
+  sortOrder_ = o;
+  SceneRegistry::Get().CanvasOrderChanged();
+}
+
 void Canvas::Awake() {
   GetNode()->AddRect();
   Refresh();
@@ -53,6 +60,10 @@ void Canvas::Refresh() {
   n->SetLocalScale({1.f, 1.f, 1.f});
 }
 
-Canvas* Canvas::Of(const Node* n) { return n ? n->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Canvas::Of(const Node* n) {
+  for (; n; n = n->Parent())
+    if (Component* c = n->FirstOfKind(kCanvas, false)) return static_cast<Canvas*>(c);
+  return nullptr;
+}
 
 }  // namespace eng

@@ -8,6 +8,7 @@ namespace eng {
 
 class Canvas : public Component {
  public:
+  Canvas() { AddKind(kCanvas); }
   Vec2 ReferenceResolution() const { return reference_; }
   void SetReferenceResolution(Vec2 r) { reference_ = r; }
   // 0 = follow the width, 1 = follow the height, between: a logarithmic blend.
@@ -16,7 +17,7 @@ class Canvas : public Component {
   // Canvases draw in ascending sort order, ties in tree order: those below 0 behind the world
   // (backgrounds), the others over it. Presses try the top-most canvas first.
   int SortOrder() const { return sortOrder_; }
-  void SetSortOrder(int o) { sortOrder_ = o; }
+  void SetSortOrder(int o);
 
   // Screen pixels per canvas unit at the given (or current) screen size.
   float ScaleFactor() const;

@@ -15,6 +15,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/PointerHandler.h"
+#include "engine/SceneRegistry.h"
 #include "engine/ScrollArea.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/Renderer.h"
@@ -32,23 +33,10 @@ Engine*& Instance() {
   return e;
 }
 
-struct Live {
-  Component* c;
-  std::weak_ptr<const void> token;
-  bool Ok() const { return !token.expired() && c->IsActiveAndEnabled(); }
-};
-
-void CollectComponents(Node& n, std::vector<Live>& out) {
-  if (!n.ActiveSelf()) return;
-  for (auto& c : n.Components())
-    if (c->Enabled()) out.push_back({c.get(), c->LifeToken()});
-  for (auto& ch : n.Children()) CollectComponents(*ch, out);
-}
-
 PointerHandler* HandlerFor(Node* n, bool drag, Component** owner) {
   for (; n; n = n->Parent()) {
     for (auto& c : n->Components()) {
-      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      PointerHandler* h = c->Handler();
       if (h && c->IsActiveAndEnabled() && (drag ? h->WantsDrag() : h->WantsPress())) {
         *owner = c.get();
         return h;
@@ -59,34 +47,25 @@ PointerHandler* HandlerFor(Node* n, bool drag, Component** owner) {
   return nullptr;
 }
 
-// Canvases in drawing order: ascending sort order, ties in tree order.
-void CollectCanvases(Node& n, std::vector<Canvas*>& out) {
-  if (!n.ActiveSelf()) return;
-  if (auto* c = n.GetComponent<Canvas>(); c && c->Enabled()) {
-    out.push_back(c);
-    return;  // a nested canvas draws as part of its parent's tree
-  }
-  for (auto& ch : n.Children()) CollectCanvases(*ch, out);
-}
-std::vector<Canvas*> SortedCanvases(Node& root) {
-  std::vector<Canvas*> cs;
-  CollectCanvases(root, cs);
-  std::stable_sort(cs.begin(), cs.end(), [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-  return cs;
-}
+// Canvases in drawing order: ascending sort order, ties in tree order (a copy: drawing and input
+// may change the scene while they go through it).
+std::vector<Canvas*> SortedCanvases(Node& root) { return SceneRegistry::Get().Canvases(root); }
 
 // Top-most press-catching node of one canvas tree under a canvas point (later in draw order wins).
 void RaycastNode(Node& n, Vec2 canvasPt, Node*& hit) {
+  ++SceneRegistry::Get().Work().nodesWalked;
   if (!n.ActiveSelf()) return;
   bool catches = false;
-  for (auto& c : n.Components()) {
-    if (!c->Enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->RaycastTarget()) {
-      if (g->HitTest(n.InverseTransformPoint(canvasPt))) catches = true;
+  if (n.ComponentKinds() & Component::kGraphic) {
+    for (auto& c : n.Components()) {
+      if (!c->Enabled() || !(c->Kinds() & Component::kGraphic)) continue;
+      if (auto* g = static_cast<Graphic*>(c.get()); g->RaycastTarget()) {
+        if (g->HitTest(n.InverseTransformPoint(canvasPt))) catches = true;
+      }
     }
   }
   if (catches && CanvasGroup::BlocksInputAt(&n)) hit = &n;
-  if (n.GetComponent<ScrollArea>() && n.Rect()) {
+  if (n.FirstOfKind(Component::kScrollArea, false) && n.Rect()) {
     // Children of a scroll area are clipped to it: nothing outside its rectangle can be hit.
     if (!n.Rect()->LocalRect().Contains(n.InverseTransformPoint(canvasPt))) return;
   }
@@ -160,6 +139,7 @@ bool Engine::Init(const EngineOptions& options) {
     clock_.SetRealTimeSource([b] { return b->Now(); });
   }
   lastFrameReal_ = -1.0;
+  lastFrameStart_ = -1.0;
   return true;
 }
 
@@ -216,6 +196,11 @@ void Engine::SetScreenSize(int width, int height) {
   NotifyResize();
 }
 
+void Engine::RefreshLayout() {
+  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
+  LayoutGroup::RebuildChanged(*root_);
+}
+
 void Engine::NotifyResize() {
   for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
   resizeListeners_.Notify(width_, height_);
@@ -236,18 +221,18 @@ void Engine::Step() {
 
 int Engine::Run(int maxFrames) {
   int frames = 0;
-  double frameStart = backend_ ? backend_->Now() : 0.0;
+  const bool paced = backend_ && !backend_->IsHeadless();
   while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+    if (paced) {
+      // Keep to the target rate even when vsync is not available. The wait comes before a frame,
+      // never after the last one, so quitting follows the last frame at once.
+      double now = backend_->Now();
+      double wait = lastFrameStart_ < 0 ? 0.0 : lastFrameStart_ + 1.0 / targetFps_ - now;
+      if (wait > 0) backend_->Delay(wait);
+      lastFrameStart_ = backend_->Now();
+    }
     Step();
     ++frames;
-    if (backend_ && !backend_->IsHeadless()) {
-      // Keep to the target rate even when vsync is not available.
-      double budget = 1.0 / targetFps_;
-      double now = backend_->Now();
-      double spent = now - frameStart;
-      if (spent < budget) backend_->Delay(budget - spent);
-      frameStart = backend_->Now();
-    }
   }
   return frames;
 }
@@ -256,8 +241,7 @@ void Engine::RunFrame(float dt) {
   clock_.Advance(dt);
   float sdt = clock_.DeltaTime();
   Input::BeginFrame();
-  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
-  LayoutGroup::RebuildAll(*root_);
+  RefreshLayout();
   ProcessInput();
 
   physicsAccum_ += sdt;
@@ -267,17 +251,21 @@ void Engine::RunFrame(float dt) {
       break;
     }
     physicsAccum_ -= physicsStep_;
-    std::vector<Live> list;
-    CollectComponents(*root_, list);
-    for (auto& l : list)
-      if (l.Ok()) l.c->FixedUpdate(physicsStep_);
+    auto& registry = SceneRegistry::Get();
+    // Changes made by the calls only mark the list for rebuilding at its next use, so it holds still
+    // while it is gone through.
+    for (auto& l : registry.Tickers(*root_, Component::kTickFixed))
+      if (l.Ok()) {
+        ++registry.Work().componentCalls;
+        l.c->FixedUpdate(physicsStep_);
+      }
   }
 
   {
-    std::vector<Live> list;
-    CollectComponents(*root_, list);
-    for (auto& l : list) {
+    auto& registry = SceneRegistry::Get();
+    for (auto& l : registry.Tickers(*root_, Component::kTickUpdate)) {
       if (!l.Ok()) continue;
+      ++registry.Work().componentCalls;
       if (!l.c->started_) {
         l.c->started_ = true;
         l.c->Start();
@@ -290,14 +278,15 @@ void Engine::RunFrame(float dt) {
   RoutineMgr::Get().Step(sdt);
   frameHooks_.Notify(sdt);
   {
-    std::vector<Live> list;
-    CollectComponents(*root_, list);
-    for (auto& l : list)
-      if (l.Ok() && l.c->started_) l.c->LateUpdate(sdt);
+    auto& registry = SceneRegistry::Get();
+    for (auto& l : registry.Tickers(*root_, Component::kTickUpdate))
+      if (l.Ok() && l.c->started_) {
+        ++registry.Work().componentCalls;
+        l.c->LateUpdate(sdt);
+      }
   }
   Node::FlushDestroyed();
-  for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
-  LayoutGroup::RebuildAll(*root_);
+  RefreshLayout();
 
   if (backend_) {
     if (Renderer* r = backend_->GetRenderer()) {
@@ -415,7 +404,7 @@ void Engine::DispatchPointer(const InputEvent& e) {
     case InputEventType::PointerMove: {
       PointerState* st = find(e.pointer);
       if (!st || !st->drag || st->dragToken.expired()) return;
-      auto* h = dynamic_cast<PointerHandler*>(st->drag);
+      PointerHandler* h = st->drag->Handler();
       Vec2 c0 = canvasPt(st->drag->GetNode(), st->last);
       Vec2 c1 = canvasPt(st->drag->GetNode(), e.position);
       if (!st->dragging) {
@@ -423,7 +412,7 @@ void Engine::DispatchPointer(const InputEvent& e) {
         if ((e.position - st->start).Length() < threshold) return;
         st->dragging = true;
         if (st->press && !st->pressToken.expired())
-          if (auto* ph = dynamic_cast<PointerHandler*>(st->press)) ph->OnPointerCancel();
+          if (PointerHandler* ph = st->press->Handler()) ph->OnPointerCancel();
         st->press = nullptr;
         h->OnBeginDrag({e.pointer, e.position, c1, {}});
         c0 = canvasPt(st->drag->GetNode(), st->start);
@@ -436,9 +425,9 @@ void Engine::DispatchPointer(const InputEvent& e) {
       PointerState* st = find(e.pointer);
       if (!st) return;
       if (st->dragging && st->drag && !st->dragToken.expired()) {
-        dynamic_cast<PointerHandler*>(st->drag)->OnEndDrag({e.pointer, e.position, canvasPt(st->drag->GetNode(), e.position), {}});
+        st->drag->Handler()->OnEndDrag({e.pointer, e.position, canvasPt(st->drag->GetNode(), e.position), {}});
       } else if (st->press && !st->pressToken.expired()) {
-        auto* h = dynamic_cast<PointerHandler*>(st->press);
+        PointerHandler* h = st->press->Handler();
         PointerEvent pe{e.pointer, e.position, canvasPt(st->press->GetNode(), e.position), {}};
         h->OnPointerUp(pe);
         // A click needs the release over the same control.
@@ -470,13 +459,14 @@ struct WorldItem {
   size_t index;
 };
 void CollectWorld(Node& n, std::vector<WorldItem>& out) {
+  ++SceneRegistry::Get().Work().nodesWalked;
   if (!n.ActiveSelf()) return;
-  if (n.GetComponent<Canvas>()) return;
+  if (n.FirstOfKind(Component::kCanvas, false)) return;
   float z = -1.f;
   bool zKnown = false;
-  for (auto& c : n.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->Enabled()) continue;
+  if (n.ComponentKinds() & Component::kGraphic) for (auto& c : n.Components()) {
+    if (!(c->Kinds() & Component::kGraphic) || !c->Enabled()) continue;
+    auto* g = static_cast<Graphic*>(c.get());
     if (!zKnown) {
       z = n.Position().z;
       zKnown = true;
@@ -487,15 +477,16 @@ void CollectWorld(Node& n, std::vector<WorldItem>& out) {
 }
 
 void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SDL_Rect clip, bool clipped) {
+  ++SceneRegistry::Get().Work().nodesWalked;
   if (!n.ActiveSelf()) return;
-  if (auto* g = n.GetComponent<CanvasGroup>(); g && g->Enabled()) alpha *= g->Alpha();
+  if (auto* g = static_cast<CanvasGroup*>(n.FirstOfKind(Component::kCanvasGroup, false)); g && g->Enabled())
+    alpha *= g->Alpha();
   if (alpha <= 0.f) return;
   Affine2 m = canvasToScreen * n.WorldMatrix();
-  for (auto& c : n.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled()) g->Draw(DrawContext(r, m, alpha));
-  }
-  if (n.GetComponent<ScrollArea>() && n.Rect()) {
+  if (n.ComponentKinds() & Component::kGraphic)
+    for (auto& c : n.Components())
+      if ((c->Kinds() & Component::kGraphic) && c->Enabled()) static_cast<Graphic*>(c.get())->Draw(DrawContext(r, m, alpha));
+  if (n.FirstOfKind(Component::kScrollArea, false) && n.Rect()) {
     RectF lr = n.Rect()->LocalRect();
     Vec2 p0 = m.Apply({lr.x, lr.y + lr.h}), p1 = m.Apply({lr.x + lr.w, lr.y});
     SDL_Rect mine{static_cast<int>(std::floor(std::min(p0.x, p1.x))), static_cast<int>(std::floor(std::min(p0.y, p1.y))),
@@ -573,8 +564,7 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
   bool ok;
   {
     Renderer r(sw);
-    for (Canvas* c : SortedCanvases(*root_)) c->Refresh();
-    LayoutGroup::RebuildAll(*root_);
+    RefreshLayout();
     DrawScene(r);
     SDL_RenderPresent(sw);
     ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;

@@ -107,6 +107,8 @@ class Engine {
   void ProcessInput();
   void DispatchPointer(const struct InputEvent& e);
   void NotifyResize();
+  // Canvas sizes and the layout groups that have something to redo.
+  void RefreshLayout();
 
   EngineOptions options_{};
   Clock clock_;
@@ -127,6 +129,7 @@ class Engine {
   bool quitNotified_ = false;
   bool paused_ = false;
   double lastFrameReal_ = -1.0;
+  double lastFrameStart_ = -1.0;  // when the last paced frame began (windows)
   struct PointerState;
   std::vector<std::unique_ptr<PointerState>> pointers_;
 };

@@ -11,6 +11,7 @@ class DrawContext;
 
 class Graphic : public Component {
  public:
+  Graphic() { AddKind(kGraphic); }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   // Whether a press on it is caught (UI); graphics that only decorate can let presses through.

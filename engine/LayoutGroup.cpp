@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/RectTransform.h"
+#include "engine/SceneRegistry.h"
 
 namespace eng {
 
@@ -99,7 +100,22 @@ void LayoutGroup::Rebuild() {
 void LayoutGroup::RebuildAll(Node& root) {
   if (!root.ActiveSelf()) return;
   for (auto& ch : root.Children()) RebuildAll(*ch);
-  if (auto* g = root.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Rebuild();
+  if (auto* g = static_cast<LayoutGroup*>(root.FirstOfKind(kLayoutGroup, false)); g && g->Enabled()) g->Rebuild();
+}
+
+void LayoutGroup::RebuildChanged(Node& root) {
+  static unsigned long long seen = ~0ull;
+  static const Node* seenRoot = nullptr;
+  if (RectTransform::LayoutEpoch() == seen && seenRoot == &root) return;
+  // Taken before rebuilding: what the groups move now (a fitted parent resizing its children's
+  // space) is seen by the next call, which then settles it.
+  seen = RectTransform::LayoutEpoch();
+  seenRoot = &root;
+  auto& registry = SceneRegistry::Get();
+  for (LayoutGroup* g : registry.Layouts(root)) {
+    ++registry.Work().layoutRebuilds;
+    g->Rebuild();
+  }
 }
 
 }  // namespace eng

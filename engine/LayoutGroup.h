@@ -1,7 +1,9 @@
 #pragma once
 // Places the active children of a UI node in a row, a column or a grid. Runs before every draw and
-// press test, so children added this frame are placed at once.
+// press test whenever something it reads may have changed, so children added this frame are placed
+// at once.
 #include "engine/Node.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 
 namespace eng {
@@ -14,29 +16,33 @@ struct Padding {
 
 class LayoutGroup : public Component {
  public:
-  LayoutGroup() = default;
-  explicit LayoutGroup(LayoutKind kind, float spacing = 0.f) : kind_(kind), spacing_{spacing, spacing} {}
+  LayoutGroup() { AddKind(kLayoutGroup); }
+  explicit LayoutGroup(LayoutKind kind, float spacing = 0.f) : kind_(kind), spacing_{spacing, spacing} {
+    AddKind(kLayoutGroup);
+  }
 
   LayoutKind Kind() const { return kind_; }
-  void SetKind(LayoutKind k) { kind_ = k; }
+  void SetKind(LayoutKind k) { kind_ = k; RectTransform::TouchLayout(); }
   Vec2 Spacing() const { return spacing_; }
-  void SetSpacing(float s) { spacing_ = {s, s}; }
-  void SetSpacing(Vec2 s) { spacing_ = s; }
-  void SetPadding(Padding p) { padding_ = p; }
+  void SetSpacing(float s) { SetSpacing(Vec2{s, s}); }
+  void SetSpacing(Vec2 s) { spacing_ = s; RectTransform::TouchLayout(); }
+  void SetPadding(Padding p) { padding_ = p; RectTransform::TouchLayout(); }
   // Where the block of children sits when smaller than the node (reuses the text anchors).
-  void SetChildAlignment(TextAlign a) { align_ = a; }
+  void SetChildAlignment(TextAlign a) { align_ = a; RectTransform::TouchLayout(); }
   // Grid: the size of each cell and the number of columns (0 = as many as fit).
-  void SetCellSize(Vec2 s) { cell_ = s; }
-  void SetColumns(int n) { columns_ = n; }
+  void SetCellSize(Vec2 s) { cell_ = s; RectTransform::TouchLayout(); }
+  void SetColumns(int n) { columns_ = n; RectTransform::TouchLayout(); }
   // Stretch children across the other axis (row: height, column: width).
-  void SetExpandChildren(bool e) { expand_ = e; }
+  void SetExpandChildren(bool e) { expand_ = e; RectTransform::TouchLayout(); }
   // Resize this node to hold its children along the layout axis (scroll contents).
-  void SetFitContent(bool f) { fit_ = f; }
+  void SetFitContent(bool f) { fit_ = f; RectTransform::TouchLayout(); }
 
   // Positions the children now.
   void Rebuild();
   // Rebuilds every layout group below root, children before parents.
   static void RebuildAll(Node& root);
+  // The same for the live groups under root, only when something they read changed since the last time.
+  static void RebuildChanged(Node& root);
 
  private:
   LayoutKind kind_ = LayoutKind::Vertical;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneRegistry.h"
 
 namespace eng {
 
@@ -72,9 +74,11 @@ void Component::SyncEnabledState() {
   bool want = IsActiveAndEnabled();
   if (want && !live_) {
     live_ = true;
+    SceneRegistry::Get().LiveChanged(*this);
     OnEnable();
   } else if (!want && live_) {
     live_ = false;
+    SceneRegistry::Get().LiveChanged(*this);
     OnDisable();
   }
 }
@@ -90,6 +94,7 @@ Node::~Node() {
   for (auto& c : components_) {
     if (c->live_) {
       c->live_ = false;
+      SceneRegistry::Get().LiveChanged(*c);
       c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -124,6 +129,14 @@ Node* Node::InsertChild(size_t index, std::unique_ptr<Node> child) {
 void Node::AdoptChild(Node* child) {
   child->parent_ = this;
   child->SyncActivity();
+  child->StructureChanged();
+}
+
+void Node::StructureChanged() {
+  RectTransform::TouchLayout();
+  CanvasGroup::TouchInteract();
+  // Moves inside an inactive subtree change nothing the frame works through.
+  if (hierActive_ || (parent_ && parent_->hierActive_)) SceneRegistry::Get().StructureChanged();
 }
 
 std::unique_ptr<Node> Node::Detach() {
@@ -133,6 +146,7 @@ std::unique_ptr<Node> Node::Detach() {
   if (it == sib.end()) return nullptr;
   std::unique_ptr<Node> self = std::move(*it);
   sib.erase(it);
+  StructureChanged();
   parent_ = nullptr;
   SyncActivity();
   return self;
@@ -179,6 +193,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = std::move(sib[static_cast<size_t>(cur)]);
   sib.erase(sib.begin() + cur);
   sib.insert(sib.begin() + index, std::move(self));
+  StructureChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -238,6 +253,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  RectTransform::TouchLayout();
   SyncActivity();
 }
 
@@ -248,6 +264,11 @@ bool Node::ActiveInHierarchy() const {
 }
 
 void Node::SyncActivity() {
+  // When this node's state in the hierarchy holds, nothing below it changes either: an inactive
+  // subtree is not visited again.
+  bool now = active_ && (!parent_ || parent_->hierActive_);
+  if (now == hierActive_) return;
+  hierActive_ = now;
   // Components are visited by index: an OnEnable may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->SyncEnabledState();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->SyncActivity();
@@ -323,6 +344,8 @@ void Node::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->node_ = this;
   components_.push_back(std::move(c));
+  kinds_ |= raw->Kinds();
+  CanvasGroup::TouchInteract();  // a new graphic may be a button's target
   raw->awoken_ = true;
   raw->Awake();
   raw->SyncEnabledState();

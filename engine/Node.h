@@ -2,8 +2,10 @@
 // Scene nodes: a tree of named objects with a transform, an active flag and components.
 // A parent owns its children; components are owned by their node. Destruction through Destroy() is
 // deferred to the end of the frame so that code running in this frame never sees a dangling node.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace eng {
 
 class Node;
 class RectTransform;
+class PointerHandler;
 
 // 2D affine map (column vectors): p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2 {
@@ -54,12 +57,35 @@ class Component {
 
   template <class T> T* GetComponent() const;
 
+  // What the engine's frame needs to know of a component without asking its type: the engine kinds
+  // it is (set by their constructors), the per-frame calls its class overrides, its pointer handler.
+  enum Kind : uint32_t {
+    kGraphic = 1u << 0,
+    kCanvas = 1u << 1,
+    kCanvasGroup = 1u << 2,
+    kScrollArea = 1u << 3,
+    kLayoutGroup = 1u << 4,
+    kBoxCollider = 1u << 5,
+  };
+  enum Tick : uint8_t { kTickUpdate = 1u << 0, kTickFixed = 1u << 1 };
+  uint32_t Kinds() const { return kinds_; }
+  uint8_t Ticks() const { return ticks_; }
+  PointerHandler* Handler() const { return handler_; }
+  // OnEnable delivered and not yet matched by OnDisable.
+  bool IsLive() const { return live_; }
+
+ protected:
+  void AddKind(uint32_t kind) { kinds_ |= kind; }
+
  private:
   friend class Node;
   friend class Engine;
   void SyncEnabledState();  // calls OnEnable/OnDisable when the effective state changed
 
   Node* node_ = nullptr;
+  uint32_t kinds_ = 0;
+  uint8_t ticks_ = 0;
+  PointerHandler* handler_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -141,6 +167,13 @@ class Node {
   template <class T, class... A> T* AddComponent(A&&... args) {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = owned.get();
+    // Known here from the class itself: which per-frame calls it overrides and whether it handles
+    // pointers, so the frame loop never has to ask.
+    uint8_t ticks = 0;
+    if (!Inherited<T>::start || !Inherited<T>::update || !Inherited<T>::late) ticks |= Component::kTickUpdate;
+    if (!Inherited<T>::fixed) ticks |= Component::kTickFixed;
+    raw->ticks_ = ticks;
+    if constexpr (std::is_base_of_v<PointerHandler, T>) raw->handler_ = static_cast<PointerHandler*>(raw);
     Attach(std::move(owned));
     return raw;
   }
@@ -172,6 +205,15 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The engine kinds of this node's components, together (Component::Kind bits).
+  uint32_t ComponentKinds() const { return kinds_; }
+  // The first enabled component of an engine kind, without asking types (frame path).
+  Component* FirstOfKind(uint32_t kind, bool enabledOnly = true) const {
+    if (!(kinds_ & kind)) return nullptr;
+    for (auto& c : components_)
+      if ((c->Kinds() & kind) && (!enabledOnly || c->Enabled())) return c.get();
+    return nullptr;
+  }
 
   // ---- lifetime ----
   // Expires when the node is deleted.
@@ -183,7 +225,20 @@ class Node {
   static void FlushDestroyed();
 
  private:
+  // Whether a class leaves a per-frame call as Component's (true) or overrides it; an ambiguous name
+  // (the call also comes from another base) counts as overridden.
+  template <class T> struct Inherited {
+    static constexpr bool start = requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };
+    static constexpr bool update =
+        requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)(float)>; };
+    static constexpr bool late =
+        requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)(float)>; };
+    static constexpr bool fixed =
+        requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>; };
+  };
   void Attach(std::unique_ptr<Component> c);
+  // The scene registries follow structure changes of nodes that are active in the hierarchy.
+  void StructureChanged();
   void AdoptChild(Node* child);  // sets parent_ and delivers activity changes
   void SyncActivity();           // re-evaluates OnEnable/OnDisable in the subtree
 
@@ -196,7 +251,9 @@ class Node {
   float rotation_ = 0.f;
   Vec3 scale_{1.f, 1.f, 1.f};
   bool active_ = true;
+  bool hierActive_ = true;  // active here and in every ancestor, as last delivered to the subtree
   bool destroying_ = false;
+  uint32_t kinds_ = 0;
   std::shared_ptr<char> life_;
 };
 

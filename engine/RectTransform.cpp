@@ -17,17 +17,17 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSize(Vec2 size) {
   Vec2 ps = ParentSize();
-  sizeDelta_ = {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+  Put(sizeDelta_, {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 void RectTransform::SetStretch(Vec2 offsetMin, Vec2 offsetMax) {
-  anchorMin_ = {0.f, 0.f};
-  anchorMax_ = {1.f, 1.f};
+  Put(anchorMin_, {0.f, 0.f});
+  Put(anchorMax_, {1.f, 1.f});
   // offsetMin is the inset of the lower-left corner, offsetMax of the upper-right one (inwards positive).
-  sizeDelta_ = {-(offsetMin.x + offsetMax.x), -(offsetMin.y + offsetMax.y)};
+  Put(sizeDelta_, {-(offsetMin.x + offsetMax.x), -(offsetMin.y + offsetMax.y)});
   // With the pivot p, the pivot sits at offsetMin + p * size from the lower-left anchor corner.
-  anchored_ = {offsetMin.x * (1.f - pivot_.x) - offsetMax.x * pivot_.x,
-               offsetMin.y * (1.f - pivot_.y) - offsetMax.y * pivot_.y};
+  Put(anchored_, {offsetMin.x * (1.f - pivot_.x) - offsetMax.x * pivot_.x,
+                  offsetMin.y * (1.f - pivot_.y) - offsetMax.y * pivot_.y});
 }
 
 RectF RectTransform::LocalRect() const {

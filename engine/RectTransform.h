@@ -20,15 +20,18 @@ class RectTransform {
 
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-  void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+  void SetAnchorMin(Vec2 v) { Put(anchorMin_, v); }
+  void SetAnchorMax(Vec2 v) { Put(anchorMax_, v); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    Put(anchorMin_, min);
+    Put(anchorMax_, max);
+  }
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 p) { pivot_ = p; }
+  void SetPivot(Vec2 p) { Put(pivot_, p); }
   Vec2 AnchoredPosition() const { return anchored_; }
-  void SetAnchoredPosition(Vec2 p) { anchored_ = p; }
+  void SetAnchoredPosition(Vec2 p) { Put(anchored_, p); }
   Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+  void SetSizeDelta(Vec2 s) { Put(sizeDelta_, s); }
 
   // Resolved size; SetSize keeps the anchors and adjusts the size delta.
   Vec2 Size() const;
@@ -36,7 +39,11 @@ class RectTransform {
   // Fill the parent with the given insets (left/bottom, right/top).
   void SetStretch(Vec2 offsetMin = {}, Vec2 offsetMax = {});
   // Anchor both anchors and the pivot at one point of the parent (e.g. {0.5,1} = top centre).
-  void SetAnchorPoint(Vec2 p) { anchorMin_ = anchorMax_ = pivot_ = p; }
+  void SetAnchorPoint(Vec2 p) {
+    Put(anchorMin_, p);
+    Put(anchorMax_, p);
+    Put(pivot_, p);
+  }
 
   // The rectangle in the node's local space (relative to the pivot).
   RectF LocalRect() const;
@@ -46,7 +53,18 @@ class RectTransform {
   Vec2 AnchorReference() const;
   Node* GetNode() const { return node_; }
 
+  // Moves on whenever anything a layout reads may have changed: a rectangle's values, a node's
+  // activity, the children of a node. Layout groups rebuild only when it moved.
+  static unsigned long long LayoutEpoch() { return epoch_; }
+  static void TouchLayout() { ++epoch_; }
+
  private:
+  void Put(Vec2& field, Vec2 v) {
+    if (field == v) return;
+    field = v;
+    ++epoch_;
+  }
+  static inline unsigned long long epoch_ = 0;
   Node* node_;
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

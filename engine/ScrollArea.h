@@ -8,6 +8,7 @@ namespace eng {
 
 class ScrollArea : public Component, public PointerHandler {
  public:
+  ScrollArea() { AddKind(kScrollArea); }
   void SetContent(Node* content) { content_ = content; }
   Node* Content() const { return content_; }
   void SetHorizontal(bool h) { horizontal_ = h; }

@@ -72,7 +72,9 @@ void AutoPlayer::Finish(bool won, const std::string& reason) {
   }
   _phase = Phase::Advancing;
   _phaseTime = 0.0;
-  if (!won) {
+  if (won && !_advance) {
+    EventMgr::Trigger(GEvent::GE_Next, E_GameMode::Normal);
+  } else if (!won) {
     // Move past a level the playback could not finish, as a skip would.
     _mgr->SetLevel(SatAdd(_mgr->Level(), 1));
     EventMgr::Trigger(GEvent::GE_Next, E_GameMode::Normal);
@@ -85,17 +87,24 @@ void AutoPlayer::Tick(float dt) {
   _phaseTime += dt;
 
   if (_phase == Phase::Advancing) {
-    if (_newLevel) {
+    if (_newLevel && !_mgr->IsPause()) {
       _newLevel = false;
       BeginLevel();
-    } else if (_phaseTime > 5.0) {
+    } else if (_phaseTime > AdvanceTimeLimit) {
       Finish(false, "the next level did not start");
+    } else if (_advance) {
+      _advance();
     }
     return;
   }
 
   if (_won) {
     Finish(true, "");
+    return;
+  }
+  // A window over the board (a pop-up the level brought up) takes the taps: move it on first.
+  if (_mgr->IsPause()) {
+    if (_advance) _advance();
     return;
   }
   if (_levelTime > LevelTimeLimit) {

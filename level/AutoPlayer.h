@@ -20,6 +20,12 @@ class AutoPlayer {
   void Start(GameMgr* mgr, int levels, std::function<void(const std::string&)> print,
              std::function<void(bool allWon)> done);
   void Stop();
+  // Called every frame the playback waits for the next level (or for an open window to go): it
+  // moves the result screens and pop-ups on as a player would. Without it the playback raises
+  // "next_level" itself once a level is won.
+  void SetAdvancer(std::function<void()> advance) { _advance = std::move(advance); }
+  // Longest wait for the next level after a win (game seconds).
+  static constexpr double AdvanceTimeLimit = 30.0;
   // Advances the playback by one frame of dt game seconds.
   void Tick(float dt);
 
@@ -37,6 +43,7 @@ class AutoPlayer {
   GameMgr* _mgr = nullptr;
   std::function<void(const std::string&)> _print;
   std::function<void(bool)> _done;
+  std::function<void()> _advance;
   bool _running = false;
   bool _allWon = true;
   int _target = 0;

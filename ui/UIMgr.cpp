@@ -136,9 +136,7 @@ bool UIMgr::IsPadScreen() {
   return static_cast<double>(e.ScreenHeight()) / static_cast<double>(e.ScreenWidth()) < 1.5;
 }
 
-void UIMgr::HandleBackKey() {
-  if (loadingShown_) return;
-  // The pop-up drawn on top: highest layer, then the one placed last in its container.
+BasePanel* UIMgr::TopOpenPanel() const {
   BasePanel* best = nullptr;
   for (EUIPanel t : openOrder_) {
     BasePanel* p = Existing(t);
@@ -147,6 +145,12 @@ void UIMgr::HandleBackKey() {
         (p->Layer() == best->Layer() && p->GetNode()->SiblingIndex() > best->GetNode()->SiblingIndex()))
       best = p;
   }
+  return best;
+}
+
+void UIMgr::HandleBackKey() {
+  if (loadingShown_) return;
+  BasePanel* best = TopOpenPanel();
   if (best && best->OnBackKey()) return;
   if (BasePanel* top = TopPanel()) top->OnBackKey();
 }

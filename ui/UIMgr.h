@@ -52,6 +52,9 @@ class UIMgr : public Single<UIMgr> {
   std::vector<EUIPanel> OpenTypes() const { return openOrder_; }
   size_t StackDepth() const { return panelStack.size(); }
   BasePanel* TopPanel() const;
+  // The open pop-up drawn on top: highest layer, then the one placed last in its container; null
+  // when none is open.
+  BasePanel* TopOpenPanel() const;
   // The device's back key: the top-most open pop-up, else the top screen, handles it; ignored
   // while the loading overlay shows.
   void HandleBackKey();

@@ -2,20 +2,13 @@
 // the real board, wins its level.
 #include "LevelFixture.h"
 #include "level/AutoPlayer.h"
-#include "level/DevLevelAdvance.h"
 
 namespace {
 
-class Playback : public LevelFixture {
- protected:
-  void TearDown() override {
-    DevLevelAdvance::Uninstall();
-    LevelFixture::TearDown();
-  }
-};
+class Playback : public LevelFixture {};
 
 TEST_F(Playback, TheFirstFiftyNormalLevelsAreWonByTheirStoredSteps) {
-  DevLevelAdvance::Install();
+  // Without result screens the playback moves on to the next level by itself.
   GData::Instance().SetNormalLevel(1);
   mgr->StartGame();
   AutoPlayer player;

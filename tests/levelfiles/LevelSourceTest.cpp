@@ -3,6 +3,7 @@
 #include "LevelFixture.h"
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
+#include "rules/LevelCheck.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 
@@ -243,6 +244,53 @@ TEST_F(LevelSourceTest, AStoredStageThatLacksTheLevelFallsBackToTheBuiltInLevel)
   EXPECT_EQ(Puzzle(5), "D0-4");
   EXPECT_EQ(Puzzle(6), "B0-5");
   EXPECT_EQ(Puzzle(21), "B1-0");
+  // The damaged file is asked for again rather than stood in for on every run to come.
+  const DownloadTask again = RequestFor("d1");
+  ASSERT_EQ(again.Key, "【LevelMgr】");
+  Deliver(again, NewerStage(1, 30));
+  EXPECT_EQ(Puzzle(22), "D1-1");
+}
+
+// A stage file asked for under one map and arriving after a newer map was stored belongs to the
+// old map: it is not filed under the new one.
+TEST_F(LevelSourceTest, AStageFileArrivingAfterANewerMapWasStoredIsDropped) {
+  StoreNewerMap();
+  Mgr().Init();
+  EXPECT_EQ(Puzzle(1), "B0-0");
+  const DownloadTask oldD0 = RequestFor("d0");
+  ASSERT_EQ(oldD0.Key, "【LevelMgr】");
+
+  MapData newest{"300", {{"d0", 20, "http://host/d0.json"}, {"d1", 30, "http://host/d1.json"}}};
+  Deliver(DownloadTask("【LevelMgr】", "http://host/map.json", DataType::MapData), Dump(newest));
+  ASSERT_EQ(Mgr().SaveMap().update_at, "300");
+  logs_.clear();
+  Deliver(oldD0, NewerStage(0, 20));
+  EXPECT_TRUE(Logged("dropped stage file"));
+  EXPECT_FALSE(fs::exists(SaveDir() / "300" / "d0"));
+
+  // Asked for under the new map, the same file is taken.
+  requests_.clear();
+  EXPECT_EQ(Puzzle(2), "B0-1");
+  Deliver(RequestFor("d0"), NewerStage(0, 20));
+  EXPECT_TRUE(fs::exists(SaveDir() / "300" / "d0"));
+  EXPECT_EQ(Puzzle(3), "D0-2");
+}
+
+// Built-in files that lack a level must still give a board to play.
+TEST_F(LevelSourceTest, ALevelMissingFromTheBuiltInFilesGivesAPlayableLevelAndIsLogged) {
+  WriteResource("data/b1", Dump(MakeStage("b1", 5, "B1")));  // the map says 30
+  Mgr().Init();
+  EXPECT_EQ(Puzzle(27), "B0-0");
+  EXPECT_TRUE(Logged("level 27 is missing"));
+  EXPECT_EQ(Puzzle(22), "B1-1");  // the levels the file has are served as ever
+
+  LevelMgr::ResetForTests();
+  WriteResource("data/mapdata", "{broken");
+  Mgr().Init();
+  const LevelData standIn = Mgr().GetLevel(4);
+  EXPECT_FALSE(standIn.Empty());
+  EXPECT_TRUE(rules::CheckPlayableLevel(standIn.tubes).empty());
+  EXPECT_TRUE(Logged("a stand-in level is played"));
 }
 
 TEST_F(LevelSourceTest, SpecialLevelsCountTheStoredMapAndKeepTheirOwnFolderAndKey) {

@@ -7,6 +7,7 @@
 #include "levelfiles/DailyChallengeLevelMgr.h"
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
+#include "state/ConfigMgr.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ class ShippedLevelsTest : public LevelFilesTest {
 };
 
 bool Playable(const LevelData& d) { return !d.Empty() && !d.puzzle_id.empty(); }
+
+// The built-in announcements name the shipped maps: a first run fetches nothing and never swaps
+// the shipped map for an older one.
+TEST_F(ShippedLevelsTest, TheBuiltInAnnouncementsNameTheShippedMaps) {
+  LevelMgr::Instance().Init();
+  SpecifiedLevelMgr::Instance().Init();
+  EXPECT_EQ(ConfigMgr::MapDesc().update_at, LevelMgr::Instance().DefaultMap().update_at);
+  EXPECT_EQ(ConfigMgr::SpecifiedMapDesc().update_at, SpecifiedLevelMgr::Instance().DefaultMap().update_at);
+  LevelMgr::Instance().CheckUpdate();
+  SpecifiedLevelMgr::Instance().CheckUpdate();
+  EXPECT_TRUE(requests_.empty());
+}
 
 TEST_F(ShippedLevelsTest, EveryNormalLevelFrom1To1200ResolvesToALevelOfItsStage) {
   auto& mgr = LevelMgr::Instance();

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "ThemesFixture.h"
+#include "core/DateTime.h"
+#include "core/TimerMgr.h"
+#include "themes/ThemeTimer.h"
 
 namespace {
 
@@ -97,6 +100,28 @@ TEST_F(Track, TheSuggestionPrefersABackgroundThenABallSetAndIgnoresCheapThemes) 
   StartPlayer(1, "ID\tLevel\tCoin\nTUBE_1\t0\t0\nBALL_5\t1\t499\nTUBE_5\t1\t700\n");
   GData::Instance().AddCoins(5000, GetRewardType::Free);
   EXPECT_EQ(TableMgr::GetInstance().GetNeedHintTheme()->id, "TUBE_5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Track, TheAdCoolDownCountsDownToZeroThenOnceBelowAndStops) {
+  int64_t ticks = DateTime(2026, 1, 1, 12, 0, 0).Ticks() - DateTime::UnixEpochTicks;
+  DateTime::SetClockForTests([&ticks] { return ticks; });
+  std::vector<int> seen;
+  auto& timer = ThemeTimer::Instance();
+  timer.OnStart(3, [&seen](int left) { seen.push_back(left); });
+  timer.OnStart(9, [&seen](int) { seen.push_back(99); });  // ignored while running
+  for (int second = 0; second < 6; ++second) {
+    ticks += 10000000;  // one second of wall clock
+    for (int f = 0; f < 61; ++f) eng::Engine::Get().RunFrame(1.f / 60.f);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1, 0, -1}));
+  EXPECT_FALSE(timer.IsDownTiming());
+  EXPECT_FALSE(TimerMgr::Instance().IsRunning(ThemeTimer::adDownTimeKey));
+  DateTime::SetClockForTests(nullptr);
+  ThemeTimer::ResetForTests();
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "state/GData.h"
 #include "ui/rating/CommentManager.h"
 #include "ui/rating/MailMgr.h"
-#include "ui/rating/RatingTexts.h"
+#include "ui/TipView.h"
+#include "ui/UIMgr.h"
+#include "ui/LocalizedText.h"
 #include "ui/rating/Share.h"
 
 namespace {
@@ -32,7 +34,7 @@ class Rating : public ::testing::Test {
     ConfigMgr::ResetForTests();
     BallAnalytics::ResetForTests();
     CommentManager::OpenRatePanel = nullptr;
-    RatingTexts::ShowToast = nullptr;
+    UIMgr::ResetForTests();
   }
 };
 
@@ -132,11 +134,12 @@ TEST_F(Rating, TheContactMailCarriesTheDeviceLinesAndSharingPutsTheTextOnTheClip
   for (const char* line : {"%0AVERSION%3A", "%0ADEVICEID%3A", "%0ACOUNTRY%3A", "%0ALANGUAGE%3A", "%0APlatform%3A"})
     EXPECT_NE(url.find(line), std::string::npos) << line;
 
-  std::string toast;
-  RatingTexts::ShowToast = [&toast](const std::string& t) { toast = t; };
   Share::MoreShare();
   EXPECT_NE(eng::Device::LastShared().find(ConfigMgr::ShareUrl()), std::string::npos);
-  EXPECT_EQ(toast, Share::CopiedKey);
+  auto* tip = UIMgr::Get().GetPanel<TipView>(EUIPanel::Tip);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Showing(), LocalizedText::Lookup("ShareCopied"));
+  EXPECT_FALSE(tip->Showing().empty());
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ struct TranslationDefine {
   static constexpr const char* InUse = "InUse";
   static constexpr const char* NewTheme = "NewTheme";
   static constexpr const char* Unlock = "Unlock";
+  static constexpr const char* Next = "Next";                // the success panel's way on
+  static constexpr const char* ShareCopied = "ShareCopied";  // toast: the share text is on the clipboard
 
   // Five-digit keys.
   static constexpr const char* Level = "70001";               // "{0} {1}" with the level number
@@ -86,13 +88,13 @@ struct TranslationDefine {
                                                                         "70042", "70043", "70044", "70045"};
 
   // Every key above: each shipped language has a text for all of them.
-  static constexpr std::array<std::string_view, 82> All = {
+  static constexpr std::array<std::string_view, 84> All = {
       "AdsNotReady", "LuckySpin", "FreeSpin", "Spin", "YourReward", "FreeTimer", "AttemptsOver", "TryTommorrow",
       "TrySpin", "MoreUndo", "MoreAddTube",
       "Settings", "Sound", "Music", "Vibration", "ContactUs", "Share", "PrivacyPolicy", "TermsOfUse", "Play",
       "Themes", "DailyChallenge", "QuitLevelTitle", "QuitLevelMessage", "Leave", "KeepPlaying",
       "SpecialLevelTitle", "SpecialLevelMessage", "NoThanks", "Skip", "Loading", "Free", "InUse", "NewTheme",
-      "Unlock",
+      "Unlock", "Next", "ShareCopied",
       "70001", "70005", "70006", "70007", "70008", "70009", "70010", "70011", "70012", "70013", "70014", "70015",
       "70020", "70021", "70023", "70034", "70035", "70036", "70037", "70038", "70039", "70040", "70041", "70042",
       "70043", "70044", "70045", "70050", "70053", "70054", "70055", "70056", "70058", "70064", "70068", "70070",

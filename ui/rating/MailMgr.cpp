@@ -3,7 +3,7 @@
 #include "engine/Device.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
-#include "ui/rating/RatingTexts.h"
+#include "ui/localization/LocalizationHelper.h"
 
 namespace {
 // Addresses come from the remote configuration: one carrying "?", "&" or a line break could add
@@ -61,7 +61,7 @@ std::string MailMgr::DeviceInfoBody() {
   body += "VERSION:" + ZelkoSDK::AppVersion() + "\n";
   body += "DEVICEID:" + ZelkoSDK::DeviceId() + "\n";
   body += "COUNTRY:" + eng::Device::RegionCode() + "\n";
-  body += "LANGUAGE:" + RatingTexts::Language() + "\n";
+  body += "LANGUAGE:" + LocalizationHelper::Language() + "\n";
   body += "Platform:" + eng::Device::Platform() + "\n";
   return body;
 }

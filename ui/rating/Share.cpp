@@ -6,10 +6,12 @@
 #include "core/Debuger.h"
 #include "engine/Device.h"
 #include "state/ConfigMgr.h"
-#include "ui/rating/RatingTexts.h"
+#include "ui/localization/TranslationDefine.h"
+#include "ui/LocalizedText.h"
+#include "ui/UIMgr.h"
 
 std::string Share::ShareText() {
-  const std::string text = RatingTexts::Get("70023");
+  const std::string text = LocalizedText::Lookup("70023");
   const std::string link = ConfigMgr::ShareUrl();
   if (text.empty()) return link;
   return link.empty() ? text : text + " " + link;
@@ -20,7 +22,7 @@ void Share::MoreShare() {
   try {
     // The desktop's share service is the clipboard, which always takes the text.
     eng::Device::Share(ShareText());
-    RatingTexts::Toast(RatingTexts::Get(CopiedKey));
+    UIMgr::Get().ShowToast(LocalizedText::Lookup(TranslationDefine::ShareCopied));
     BallAnalytics::OnShareSuccessed();
   } catch (const std::exception& e) {
     Debuger::LogError(std::string("share failed: ") + e.what());

@@ -5,8 +5,6 @@
 
 class Share {
  public:
-  // Toast key shown on a desktop once the text is on the clipboard.
-  static constexpr const char* CopiedKey = "ShareCopied";
   static void MoreShare();
   // The text handed to the share service: the localized share text and the share link.
   static std::string ShareText();

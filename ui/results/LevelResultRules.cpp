@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/localization/TranslationDefine.h"
+
 namespace LevelResultRules {
 
 float PointerX(double seconds) {
@@ -39,10 +41,11 @@ float ThemeFill(int level, int unlockLevel, int p, bool after) {
 }
 
 const std::vector<std::string>& SuccessTitleKeys(int tubeCount) {
-  static const std::vector<std::string> small = {"70005", "70034", "70035", "70036", "70037"};
-  static const std::vector<std::string> large = {"70005", "70038", "70039", "70040", "70041",
-                                                 "70042", "70043", "70044", "70045"};
-  return tubeCount <= 9 ? small : large;
+  static const std::vector<std::string> few(TranslationDefine::SuccessTitlesFewTubes.begin(),
+                                            TranslationDefine::SuccessTitlesFewTubes.end());
+  static const std::vector<std::string> many(TranslationDefine::SuccessTitlesManyTubes.begin(),
+                                             TranslationDefine::SuccessTitlesManyTubes.end());
+  return tubeCount <= 9 ? few : many;
 }
 
 std::string Ratio(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes the theme-screen thumbnail of every theme in data/config/ThemeConfig.json as
+data/art/thumbs/<id>.svg: a tube look as one tube holding three balls, a background as its
+gradient behind three tube outlines, a ball set as its colours in a grid.
+Usage: tools/art/thumbnails.py (from the repository root)."""
+import json
+import os
+
+W, H = 120, 160
+
+
+def paint(text):
+    """'#RRGGBB[AA]' -> (rgb, opacity)"""
+    rgb = text[:7]
+    alpha = int(text[7:9], 16) / 255 if len(text) == 9 else 1.0
+    return rgb, round(alpha, 3)
+
+
+def svg(body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
+            f'<defs>{defs}<radialGradient id="gloss" cx="0.35" cy="0.3" r="0.7">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="0.25"/></radialGradient></defs>'
+            f'<rect width="{W}" height="{H}" rx="14" fill="#1B2440"/>{body}</svg>\n')
+
+
+def ball(cx, cy, r, color):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{color}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#gloss)"/>')
+
+
+def tube(c):
+    w, h, x, y = 44, 124, (W - 44) / 2, 18
+    corner = min(c["corner"] * w, w / 2)
+    ow = max(2.0, c["outline_width"] * w)
+    glass, glass_a = paint(c["glass"])
+    border, _ = paint(c["BorderColor"])
+    parts = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{corner}" fill="{glass}" fill-opacity="{glass_a}"/>']
+    for i, color in enumerate(["#E8363C", "#2F62E0", "#FFE03A"]):
+        parts.append(ball(W / 2, y + h - 22 - i * 36, 16, color))
+    parts.append(f'<rect x="{x + ow / 2}" y="{y + ow / 2}" width="{w - ow}" height="{h - ow}" rx="{max(0, corner - ow / 2)}" '
+                 f'fill="none" stroke="{border}" stroke-width="{ow}"/>')
+    lip = c["TopBorderHeight"] * w
+    if lip > 0:
+        parts.append(f'<rect x="{x - ow}" y="{y}" width="{w + 2 * ow}" height="{lip}" rx="{lip / 2}" fill="{border}"/>')
+    foot = c["BottomBorderHeight"] * w
+    if foot > 0:
+        over = c["BottomBorderOffset"] * w
+        parts.append(f'<rect x="{x - over}" y="{y + h - foot / 2}" width="{w + 2 * over}" height="{foot}" '
+                     f'rx="{foot / 2}" fill="{border}"/>')
+    return svg("".join(parts))
+
+
+def background(b):
+    defs = (f'<linearGradient id="bg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{paint(b["tint"])[0]}"/>'
+            f'<stop offset="1" stop-color="{paint(b["tint2"])[0]}"/></linearGradient>')
+    parts = [f'<rect width="{W}" height="{H}" rx="14" fill="url(#bg)"/>']
+    for i in range(3):
+        parts.append(f'<rect x="{18 + i * 32}" y="52" width="20" height="64" rx="10" fill="#FFFFFF" fill-opacity="0.12" '
+                     'stroke="#FFFFFF" stroke-opacity="0.45" stroke-width="2"/>')
+    return svg("".join(parts), defs)
+
+
+def balls(c):
+    parts = []
+    for i, color in enumerate(c["colors"][:16]):
+        col, row = i % 4, i // 4
+        parts.append(ball(19 + col * 27.3, 26 + row * 36, 11.5, color))
+    return svg("".join(parts))
+
+
+def main():
+    with open(os.path.join("data", "config", "ThemeConfig.json")) as f:
+        config = json.load(f)
+    out = os.path.join("data", "art", "thumbs")
+    os.makedirs(out, exist_ok=True)
+    for kind, draw in (("conduits", tube), ("backgrounds", background), ("colors", balls)):
+        for entry in config[kind]:
+            with open(os.path.join(out, entry["id"] + ".svg"), "w") as f:
+                f.write(draw(entry))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,150 @@
+#include "ui/panels/RateView.h"
+
+#include "analytics/BallAnalytics.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Target.h"
+#include "engine/tween/TweenMgr.h"
+#include "state/GData.h"
+#include "ui/LocalizedText.h"
+#include "ui/UIMgr.h"
+#include "ui/rating/CommentManager.h"
+
+static PanelRegistrar<RateView> rateViewRegistrar(EUIPanel::Rate);
+
+namespace {
+const char* kNodeNames[] = {"Root/EnterNode", "Root/FeedbackNode", "Root/ThanksNode"};
+float HalfScreen() { return 0.5f * 1920.f; }
+}  // namespace
+
+void RateView::OnCreate() {
+  eng::Node* root = GetNode();
+  _root = root->Find("Root");
+  for (int i = 0; i < 3; ++i) _nodes[i] = root->Find(kNodeNames[i]);
+  _enterStars = root->Find("Root/EnterNode/Stars");
+  _feedbackStars = root->Find("Root/FeedbackNode/Stars");
+  for (int s = 1; s <= 5; ++s) {
+    const std::string star = "/Star" + std::to_string(s);
+    RegistBtnAndClick(_enterStars, star, [this, s] { OnStar(s, false); });
+    RegistBtnAndClick(_feedbackStars, star, [this, s] { OnStar(s, true); });
+  }
+  _feedbackTitle = RegistCompent<eng::Text>(root, "Root/FeedbackNode/TitleTex");
+  _feedbackDetail = RegistCompent<eng::Text>(root, "Root/FeedbackNode/DetailTex");
+  _inputText = RegistCompent<eng::Text>(root, "Root/FeedbackNode/Input/Text");
+  _placeholder = root->Find("Root/FeedbackNode/Input/Placeholder");
+  _sad = root->Find("Root/FeedbackNode/Sad");
+  _happy = root->Find("Root/FeedbackNode/Happy");
+  RegistBtnAndClick(root, "Root/FeedbackNode/SubmitBtn", [this] { Commit(_stars, _feedback); });
+  RegistBtnAndClick(root, "Root/ThanksNode/OkBtn", [this] { Dismiss(); });
+  RegistBtnAndClick(root, "Root/CloseBtn", [this] { Dismiss(); });
+}
+
+void RateView::OnEnter() {
+  BasePanel::OnEnter();
+  BallAnalytics::ShowRatingPage();
+  BallAnalytics::OnRateFilterPopup();
+  GData::Instance().SetHasShowRate(true);
+  _stars = 0;
+  _committing = false;
+  _closing = false;
+  SetFeedbackText("");
+  ShowStars(_enterStars, 0);
+  ShowStars(_feedbackStars, 0);
+  SetState(RATING_STATE_ENTER);
+  if (_root && _root->Rect()) {
+    eng::Node* r = _root;
+    eng::TweenMgr::Get().KillTarget(r);
+    r->Rect()->SetAnchoredPosition({0.f, -HalfScreen()});
+    eng::Tweens::NewSequence(eng::TargetOf(*r))
+        .Append(eng::Tweens::AnchorPosY(*r, 30.f, 0.25f).SetEase(eng::Ease::OutSine))
+        .Append(eng::Tweens::AnchorPosY(*r, 0.f, 0.25f));
+  }
+}
+
+void RateView::SetState(State state) {
+  const bool again = state == _state;
+  for (auto* n : _nodes)
+    if (n) n->SetActive(false);
+  eng::Node* target = _nodes[state - 1];
+  _state = state;
+  if (!target) return;
+  target->SetActive(true);
+  auto* group = target->GetOrAddComponent<eng::CanvasGroup>();
+  eng::TweenMgr::Get().KillTarget(group);
+  const bool atOnce = state == RATING_STATE_ENTER || (state == RATING_STATE_FEEDBACK && again);
+  group->SetAlpha(atOnce ? 1.f : 0.f);
+  if (!atOnce) eng::Tweens::Fade(*group, 1.f, 0.5f);
+}
+
+void RateView::ShowStars(eng::Node* row, int stars) {
+  if (!row) return;
+  for (int s = 1; s <= 5; ++s) {
+    eng::Node* star = row->Find("Star" + std::to_string(s));
+    if (!star) continue;
+    if (eng::Node* on = star->Find("On")) on->SetActive(s <= stars);
+    if (eng::Node* off = star->Find("Off")) off->SetActive(s > stars);
+  }
+}
+
+void RateView::OnStar(int stars, bool feedbackRow) {
+  if (_committing || _state == RATING_STATE_THANKS) return;
+  _stars = stars;
+  ShowStars(feedbackRow ? _feedbackStars : _enterStars, stars);
+  if (_state == RATING_STATE_FEEDBACK) {
+    RefreshFeedbackTexts();
+    return;
+  }
+  if (stars >= 5) {
+    _committing = true;
+    DelayDo(0.5f, [this] { Commit(5, ""); });
+    return;
+  }
+  SetState(RATING_STATE_FEEDBACK);
+  RefreshFeedbackTexts();
+  ShowStars(_feedbackStars, stars);
+}
+
+void RateView::RefreshFeedbackTexts() {
+  const bool happy = _stars > 3;
+  if (_feedbackTitle) _feedbackTitle->SetText(LocalizedText::Lookup(happy ? "70014" : "70010"));
+  if (_feedbackDetail)
+    _feedbackDetail->SetText(LocalizedText::Lookup(happy ? "70015" : "70011") + "\n" + LocalizedText::Lookup("70012"));
+  if (_sad) _sad->SetActive(!happy);
+  if (_happy) _happy->SetActive(happy);
+  if (_stars == 5) Commit(5, "");
+}
+
+void RateView::SetFeedbackText(const std::string& text) {
+  _feedback = text;
+  if (_inputText) _inputText->SetText(text);
+  if (_placeholder) _placeholder->SetActive(text.empty());
+}
+
+void RateView::Commit(int stars, const std::string& text) {
+  if (stars < 1 || _state == RATING_STATE_THANKS) return;
+  _committing = true;
+  const bool mailed = CommentManager::CommitRating(stars, text);
+  if (mailed) DelayDo(0.1f, [this] { SetState(RATING_STATE_THANKS); });
+  else SetState(RATING_STATE_THANKS);
+}
+
+void RateView::Dismiss() {
+  if (_closing) return;
+  _closing = true;
+  if (_state != RATING_STATE_THANKS) CommentManager::OnDismissed();
+  if (!_root || !_root->Rect()) {
+    UIMgr::Get().Close(EUIPanel::Rate);
+    return;
+  }
+  eng::Node* r = _root;
+  eng::Tweens::AnchorPosY(*r, -HalfScreen(), 0.3f).SetEase(eng::Ease::InSine).OnComplete([] {
+    UIMgr::Get().Close(EUIPanel::Rate);
+  });
+}
+
+bool RateView::OnBackKey() {
+  Dismiss();
+  return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The star-rating pop-up: five stars first; fewer than five lead to a feedback page (stars again,
+// a text and Submit), five commit at once; a thanks page ends it. What a rating does is the
+// comment manager's; this panel only walks the pages.
+#include <string>
+
+#include "ui/BasePanel.h"
+
+namespace eng {
+class Text;
+}
+
+class RateView : public BasePanel {
+ public:
+  enum State { RATING_STATE_ENTER = 1, RATING_STATE_FEEDBACK = 2, RATING_STATE_THANKS = 3 };
+  EUILayer Layer() const override { return EUILayer::Tip; }
+  void OnCreate() override;
+  void OnEnter() override;
+  bool OnBackKey() override;
+
+  State CurrentState() const { return _state; }
+  int Stars() const { return _stars; }
+  // The feedback typed so far (the script's stand-in for the keyboard sets it).
+  void SetFeedbackText(const std::string& text);
+
+ private:
+  void SetState(State state);
+  void OnStar(int stars, bool feedbackRow);
+  void ShowStars(eng::Node* row, int stars);
+  void RefreshFeedbackTexts();
+  void Commit(int stars, const std::string& text);
+  void Dismiss();
+
+  eng::Node* _root = nullptr;
+  eng::Node* _nodes[3] = {nullptr, nullptr, nullptr};
+  eng::Node* _enterStars = nullptr;
+  eng::Node* _feedbackStars = nullptr;
+  eng::Text* _feedbackTitle = nullptr;
+  eng::Text* _feedbackDetail = nullptr;
+  eng::Text* _inputText = nullptr;
+  eng::Node* _placeholder = nullptr;
+  eng::Node* _sad = nullptr;
+  eng::Node* _happy = nullptr;
+  State _state = RATING_STATE_ENTER;
+  int _stars = 0;
+  std::string _feedback;
+  bool _committing = false;
+  bool _closing = false;
+};

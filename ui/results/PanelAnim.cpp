@@ -1,0 +1,94 @@
+#include "ui/results/PanelAnim.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Target.h"
+#include "engine/tween/TweenMgr.h"
+
+namespace PanelAnim {
+
+void PopIn(eng::Node& node, float delay, std::function<void()> done) {
+  auto* group = node.GetOrAddComponent<eng::CanvasGroup>();
+  eng::TweenMgr::Get().KillTarget(&node);
+  eng::TweenMgr::Get().KillTarget(group);
+  eng::Node* n = &node;
+  eng::Tweens::DelayedCall(delay, [n, group, done = std::move(done)] {
+    group->SetAlpha(0.f);
+    n->SetLocalScale({0.3f, 0.3f, 1.f});
+    eng::Tweens::Fade(*group, 1.f, 0.15f);
+    eng::Tweens::NewSequence(eng::TargetOf(*n))
+        .Append(eng::Tweens::Scale(*n, 1.2f, 0.25f))
+        .Append(eng::Tweens::Scale(*n, 1.f, 0.17f))
+        .AppendCallback([done] {
+          if (done) done();
+        });
+  }, eng::TargetOf(node));
+}
+
+void HideByScale(eng::Node& node) {
+  eng::TweenMgr::Get().KillTarget(&node);
+  node.SetLocalScale({0.f, 0.f, 1.f});
+}
+
+void TitleIntro(eng::Image* ribbon, eng::Node* text) {
+  if (text) text->SetLocalScale({1.f, 1.f, 1.f});
+  if (!ribbon) return;
+  eng::TweenMgr::Get().KillTarget(ribbon);
+  ribbon->SetFillAmount(0.f);
+  eng::Tweens::Fill(*ribbon, 1.f, 0.2f).OnComplete([text] {
+    if (!text) return;
+    eng::Tweens::NewSequence(eng::TargetOf(*text)).Append(eng::Tweens::Scale(*text, 1.5f, 0.1f)).Append(eng::Tweens::Scale(*text, 1.f, 0.1f));
+  });
+}
+
+void CountUp(eng::Text& text, int from, int to, float seconds, std::function<void()> done) {
+  eng::Text* t = &text;
+  auto value = std::make_shared<float>(static_cast<float>(from));
+  t->SetText(std::to_string(from));
+  eng::Tweens::To([value] { return *value; },
+                         [t, value](float v) {
+                           *value = v;
+                           t->SetText(std::to_string(static_cast<int>(std::lround(v))));
+                         },
+                         static_cast<float>(to), seconds, eng::TargetOf(*t))
+      .OnComplete([t, to, done = std::move(done)] {
+        t->SetText(std::to_string(to));
+        if (done) done();
+      });
+}
+
+void Burst(eng::Node& parent, float x, float y) {
+  static const unsigned colours[] = {0xFF6B7A, 0xFFD25E, 0x6FE0A0, 0x6FB0FF, 0xC79BFF};
+  auto& rnd = eng::Random::Get();
+  eng::Node* holder = parent.CreateUIChild("Burst");
+  holder->Rect()->SetAnchoredPosition({x, y});
+  holder->Rect()->SetSizeDelta({0.f, 0.f});
+  constexpr int kBalls = 10;
+  for (int i = 0; i < kBalls; ++i) {
+    eng::Node* ball = holder->CreateUIChild("Ball");
+    const float size = rnd.Range(24.f, 52.f);
+    ball->Rect()->SetSizeDelta({size, size});
+    auto* img = ball->AddComponent<eng::Image>(eng::Color::FromRgb(colours[i % 5]));
+    img->SetShape(eng::Shape::Circle, 0.f, true);
+    img->SetRaycastTarget(false);
+    const float angle = 6.2831853f * (static_cast<float>(i) + rnd.Value01() * 0.5f) / kBalls;
+    const float reach = rnd.Range(140.f, 260.f);
+    eng::Tweens::AnchorPos(*ball, {std::cos(angle) * reach, std::sin(angle) * reach}, 0.7f).SetEase(eng::Ease::OutCubic);
+    eng::Tweens::Fade(*img, 0.f, 0.5f).SetDelay(0.3f);
+  }
+  eng::Tweens::DelayedCall(0.85f, [holder] { holder->Destroy(); }, eng::TargetOf(*holder));
+}
+
+void StopAll(eng::Node& node) {
+  eng::TweenMgr::Get().KillTarget(&node);
+  for (auto& child : node.Children()) StopAll(*child);
+}
+
+}  // namespace PanelAnim
