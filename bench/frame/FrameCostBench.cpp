@@ -150,11 +150,15 @@ struct Target {
 void Draw(benchmark::State& state, int level) {
   Scene scene(level, false);
   Target target(eng::Engine::Get().ScreenWidth(), eng::Engine::Get().ScreenHeight());
+  uint64_t calls = target.renderer->DrawCalls();
   for (auto _ : state) {
     eng::Engine::Get().DrawScene(*target.renderer);
     SDL_RenderFlush(target.sdl);
   }
   state.SetLabel(target.name);
+  // Batches sent per frame (GPU renderers; the software renderer draws picture by picture).
+  state.counters["batches"] = static_cast<double>(target.renderer->DrawCalls() - calls) /
+                              static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
 void IdleLevel1(benchmark::State& s) { Idle(s, 1, false); }

@@ -66,6 +66,19 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
   SDL_Color c = ToSdl(tint, alpha_);
   if (c.a == 0) return;
   const bool soft = renderer_.IsSoftware();
+  if (!soft) {
+    // A GPU renderer takes the picture as a textured quad into a batch of its texture.
+    const float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
+    const float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
+    Vec2 p0 = toScreen_.Apply({local.x, local.y + local.h}), p1 = toScreen_.Apply({local.x + local.w, local.y + local.h});
+    Vec2 p2 = toScreen_.Apply({local.x + local.w, local.y}), p3 = toScreen_.Apply({local.x, local.y});
+    const SDL_Vertex quad[4] = {{{p0.x, p0.y}, c, {u0, v0}},
+                                {{p1.x, p1.y}, c, {u1, v0}},
+                                {{p2.x, p2.y}, c, {u1, v1}},
+                                {{p3.x, p3.y}, c, {u0, v1}}};
+    renderer_.QueueQuad(t, quad);
+    return;
+  }
   if (soft && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
     // Modulation takes the software blitter off its fast paths (several times slower per pixel):
     // draw a pre-tinted copy once the tint holds still.
@@ -152,6 +165,14 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
   if (ct.a == 0 && cb.a == 0) return;
   Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
                m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
+  if (!renderer_.IsSoftware()) {
+    const SDL_Vertex quad[4] = {{{p[0].x, p[0].y}, ct, {0, 0}},
+                                {{p[1].x, p[1].y}, ct, {0, 0}},
+                                {{p[2].x, p[2].y}, cb, {0, 0}},
+                                {{p[3].x, p[3].y}, cb, {0, 0}}};
+    renderer_.QueueQuad(nullptr, quad);
+    return;
+  }
   std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, ct, {0, 0}},
                                {{p[1].x, p[1].y}, ct, {0, 0}},
                                {{p[2].x, p[2].y}, cb, {0, 0}},

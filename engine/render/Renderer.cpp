@@ -88,6 +88,7 @@ int Renderer::Height() const {
 }
 
 void Renderer::Clear(Color c) {
+  used_ = 0;  // anything still queued would be painted over
   SetClip(0, 0, 0, 0);
   SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
                          static_cast<Uint8>(std::lround(c.b * 255)), 255);
@@ -95,6 +96,7 @@ void Renderer::Clear(Color c) {
 }
 
 void Renderer::SetClip(int x, int y, int w, int h) {
+  Flush();
   clip_[0] = x;
   clip_[1] = y;
   clip_[2] = w > 0 && h > 0 ? w : 0;
@@ -313,7 +315,81 @@ size_t Renderer::CachedBytes() const {
   return bytes;
 }
 
+namespace {
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+// How many batches back a quad may look for one of its texture.
+constexpr size_t kBatchLookBack = 12;
+}  // namespace
+
+void Renderer::QueueQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const auto& p : v) {
+    x0 = std::min(x0, p.position.x);
+    x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y);
+    y1 = std::max(y1, p.position.y);
+  }
+  SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
+  Batch* into = nullptr;
+  for (size_t i = used_, looked = 0; i-- > 0 && looked < kBatchLookBack; ++looked) {
+    Batch& b = batches_[i];
+    if (b.texture == texture) {
+      into = &b;
+      break;
+    }
+    // Drawn after the batch sought: the quad may not move before anything of it that it covers.
+    if (Overlap(b.bounds, box)) {
+      bool covers = false;
+      for (const auto& q : b.quads)
+        if (Overlap(q, box)) {
+          covers = true;
+          break;
+        }
+      if (covers) break;
+    }
+  }
+  if (!into) {
+    if (used_ == batches_.size()) batches_.emplace_back();
+    into = &batches_[used_++];
+    into->texture = texture;
+    into->vertices.clear();
+    into->indices.clear();
+    into->quads.clear();
+    into->bounds = box;
+  }
+  int base = static_cast<int>(into->vertices.size());
+  into->vertices.insert(into->vertices.end(), std::begin(v), std::end(v));
+  for (int k : {0, 1, 2, 0, 2, 3}) into->indices.push_back(base + k);
+  into->quads.push_back(box);
+  into->bounds = Union(into->bounds, box);
+}
+
+void Renderer::Flush() {
+  for (size_t i = 0; i < used_; ++i) {
+    Batch& b = batches_[i];
+    if (b.texture) {
+      // The tint travels in the vertex colours.
+      SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(b.texture, 255);
+    } else {
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(sdl_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+    ++drawCalls_;
+  }
+  used_ = 0;
+}
+
 void Renderer::EndFrame() {
+  Flush();
   // Animated sizes and tints can make a new picture every frame: bound the memory they hold.
   size_t bytes = CachedBytes();
   if (bytes > kCacheLimitBytes) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
 
 #include "engine/Math.h"
 #include "engine/render/DrawContext.h"
 
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace eng {
@@ -81,7 +83,16 @@ class Renderer {
   Texture* GradientAt(Color top, Color bottom, int w, int h);
   // White text (tinted when drawn); null for empty text or when no font is found.
   Texture* TextTexture(const TextRequest& req);
-  void EndFrame();  // ages the caches
+  // GPU renderers: a picture (or, with no texture, a solid colour) as a screen quad, corners in order
+  // round the rectangle. Quads of one texture go to the renderer together; a quad joins an earlier
+  // batch of its texture only when it overlaps nothing drawn after that batch, so the picture is the
+  // one drawing them one by one gives.
+  void QueueQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+  // Sends the queued quads (before anything drawn outside the queue, a clip change and the frame's end).
+  void Flush();
+  // Renderer calls issued for the last flushed frames (batches sent), for checks and benchmarks.
+  uint64_t DrawCalls() const { return drawCalls_; }
+  void EndFrame();  // ages the caches, after sending what is queued
   // Bytes held by cached pictures (in memory and the renderer's copies); kept under the limit at the
   // end of each frame by dropping the least recently used.
   size_t CachedBytes() const;
@@ -103,6 +114,16 @@ class Renderer {
   std::unordered_map<std::string, Entry> shapes_;
   std::unordered_map<std::string, int64_t> asked_;  // exact shape sizes and tints: frame last asked
   std::unordered_map<std::string, Entry> texts_;
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<SDL_FRect> quads;  // screen bounds of each quad
+    SDL_FRect bounds{};            // of them all
+  };
+  std::vector<Batch> batches_;
+  size_t used_ = 0;  // batches in use (the rest keep their memory for the next frame)
+  uint64_t drawCalls_ = 0;
 };
 
 }  // namespace eng

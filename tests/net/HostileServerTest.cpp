@@ -2,6 +2,7 @@
 // could think of. Whatever it sends, the game goes on with its built-in levels, stores nothing bad,
 // writes nowhere but its cache folder, and takes the next good download.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <random>
@@ -39,6 +40,28 @@ class HostileServerTest : public NetTest {
   std::vector<std::string> goodStages_;
 };
 
+// `size` spaces, gzip-compressed (a few kilobytes that inflate past any body cap).
+std::string GzipOfSpaces(std::size_t size) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);  // 31: gzip wrapper
+  const std::string block(1 << 20, ' ');
+  std::string out;
+  char buf[1 << 16];
+  for (std::size_t done = 0; done < size; done += block.size()) {
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.data()));
+    z.avail_in = static_cast<uInt>(block.size());
+    const int flush = done + block.size() >= size ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buf);
+      z.avail_out = sizeof buf;
+      deflate(&z, flush);
+      out.append(buf, sizeof buf - z.avail_out);
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return out;
+}
+
 // Every file under the test's folder, by path.
 std::set<std::string> FilesUnder(const fs::path& root) {
   std::set<std::string> files;
@@ -61,17 +84,19 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
   MapData escaping{"200", {{"d0", 20, "good/d0"}, {"../../escape", 30, "good/d1"}}};
   MapData escapingVersion{"../x", {{"d0", 20, "good/d0"}}};
   StageData wonAlready = MakeStage("d0", 20, "D0");
-  wonAlready.levels[7].tubes = {{0, 1}, {1, 1}};
+  wonAlready.levels[7].tubes = {{1, 1}, {0, 0}};
   StageData shortStage = MakeStage("d0", 12, "D0");
+  const std::string bomb = GzipOfSpaces(64u << 20);
   auto text = [](std::string body) { return [body](httplib::Response& res) { res.set_content(body, "application/json"); }; };
 
   struct Case {
     const char* name;
-    bool stage;  // the hostile answer is to the stage file (under a good map), else to the map
+    bool stage;       // the hostile answer is to the stage file (under a good map), else to the map
+    const char* why;  // logged when the answer is turned away
     Reply reply;
   };
   const Case cases[] = {
-      {"truncated body", false,
+      {"truncated body", false, "transfer closed",
        [&](httplib::Response& res) {
          res.set_content_provider(validMap.size(), "application/json",
                                   [&](size_t, size_t, httplib::DataSink& sink) {
@@ -79,49 +104,55 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
                                     return false;  // hang up half way
                                   });
        }},
-      {"100 MB body, announced", false,
+      {"100 MB body, announced", false, "larger than",
        [&](httplib::Response& res) {
          res.set_content_provider(kHundredMB, "application/json", [&](size_t offset, size_t, httplib::DataSink& sink) {
            static const std::string block(1 << 16, ' ');
            return offset < kHundredMB && !server.Stopping() && sink.write(block.data(), block.size());
          });
        }},
-      {"100 MB body, chunked", false,
+      {"100 MB body, chunked", false, "larger than",
        [&](httplib::Response& res) {
          auto sent = std::make_shared<size_t>(0);
-         res.set_chunked_content_provider("application/json", [&, sent](size_t, httplib::DataSink& sink) {
+         // A type the server does not compress, so the bytes arrive as fast as they are made.
+         res.set_chunked_content_provider("application/octet-stream", [&, sent](size_t, httplib::DataSink& sink) {
            static const std::string block(1 << 16, '[');
            if (*sent >= kHundredMB || server.Stopping()) return false;
            *sent += block.size();
            return sink.write(block.data(), block.size());
          });
        }},
-      {"random bytes", false, text(random)},
-      {"valid JSON of the wrong shape", false, text(R"({"update_at":200,"stages":{"d0":1}})")},
-      {"accepts and never answers", false, [&](httplib::Response& res) {
+      {"gzip body inflating to 64 MB", false, "larger than",
+       [&](httplib::Response& res) {
+         res.set_header("Content-Encoding", "gzip");
+         res.set_content(bomb, "application/json");
+       }},
+      {"random bytes", false, "CheckData Exception", text(random)},
+      {"valid JSON of the wrong shape", false, "CheckData Exception", text(R"({"update_at":200,"stages":{"d0":1}})")},
+      {"accepts and never answers", false, "timed out", [&](httplib::Response& res) {
          server.Nap(5000);
          res.set_content(validMap, "application/json");
        }},
-      {"one byte a second", false,
+      {"one byte a second", false, "timed out",
        [&](httplib::Response& res) {
          res.set_chunked_content_provider("application/json", [&](size_t offset, httplib::DataSink& sink) {
            if (offset >= validMap.size() || !server.Nap(1000)) return false;
            return sink.write(validMap.data() + offset, 1);
          });
        }},
-      {"redirect loop", false, [](httplib::Response& res) { res.set_redirect("/bad"); }},
-      {"redirect to file://", false,
+      {"redirect loop", false, "redirects", [](httplib::Response& res) { res.set_redirect("/bad"); }},
+      {"redirect to file://", false, "Protocol \"file\"",
        [](httplib::Response& res) { res.set_redirect("file://" + (fs::current_path() / "local-map.json").string()); }},
-      {"500 with a map as its body", false, [&](httplib::Response& res) {
+      {"500 with a map as its body", false, "HTTP status 500", [&](httplib::Response& res) {
          res.status = 500;
          res.set_content(validMap, "application/json");
        }},
-      {"stage_id leaving the cache folder", false, text(Dump(escaping))},
-      {"update_at leaving the cache folder", false, text(Dump(escapingVersion))},
-      {"stage file: random bytes", true, text(random)},
-      {"stage file: a level already won", true, text(Dump(wonAlready))},
-      {"stage file: fewer levels than the map says", true, text(Dump(shortStage))},
-      {"stage file: 500", true, [&](httplib::Response& res) {
+      {"stage_id leaving the cache folder", false, "refused map: stage_id", text(Dump(escaping))},
+      {"update_at leaving the cache folder", false, "refused map: update_at", text(Dump(escapingVersion))},
+      {"stage file: random bytes", true, "CheckData Exception", text(random)},
+      {"stage file: a level already won", true, "entry 7: level is won before the first pour", text(Dump(wonAlready))},
+      {"stage file: fewer levels than the map says", true, "the map promises 20 levels", text(Dump(shortStage))},
+      {"stage file: 500", true, "HTTP status 500", [&](httplib::Response& res) {
          res.status = 500;
          res.set_content(goodStages_[0], "application/json");
        }},
@@ -153,6 +184,7 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
     fs::remove_all(cache);
     const auto before = FilesUnder(fs::current_path());
     longestFrame = {};
+    logs_.clear();
     auto& mgr = LevelMgr::Instance();
     mgr.Init();
 
@@ -168,6 +200,7 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
       EXPECT_EQ(mgr.SaveMap().update_at, "100");
       EXPECT_FALSE(fs::exists(cache / "mapdata"));
     }
+    EXPECT_TRUE(Logged(c.why)) << "not turned away for the reason meant: " << c.why;
     // Still playing the built-in levels (or good downloaded ones); the main loop never waited.
     EXPECT_EQ(mgr.GetLevel(2).puzzle_id, "B0-1");
     EXPECT_EQ(mgr.GetLevel(21).puzzle_id, c.stage ? "D1-0" : "B1-0");  // the good stage is played
