@@ -1,15 +1,12 @@
-// The level's ties to the screens (toasts, texts, the booster and failure pop-ups, the first
-// screens), and the dump fields of the special rules in play: the bomb, the lucky coin, the guide.
-#include <nlohmann/json.hpp>
+// The level's ties to the screens (toasts, texts, the booster pop-up), and the dump
+// fields of the special rules in play: the bomb, the lucky coin, the guide.
 
 #include "app/AppHooks.h"
-#include "app/LoadingMgr.h"
 #include "board/BallData.h"
 #include "board/TubeData.h"
 #include "engine/script/ScriptDriver.h"
 #include "level/GameMgr.h"
 #include "level/LevelHooks.h"
-#include "ui/BasePanel.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 
@@ -22,19 +19,6 @@ struct PlayWiring {
     LevelHooks::OpenBuyBooster = [](BoosterType type, int count) {
       UIMgr::Get().Open(EUIPanel::BuyBoosterView, nlohmann::json::array({static_cast<int>(type), count}));
     };
-    LevelHooks::OpenFailedView = [] {
-      if (PanelRegistry::Has(EUIPanel::FailedView)) UIMgr::Get().Open(EUIPanel::FailedView, nlohmann::json::array());
-    };
-    // The first screens: the main screen, and the game at once for a player still on level 1.
-    // Creating the game screen starts the level.
-    auto& steps = LoadingMgr::Hooks();
-    if (!steps.ShowMainScreen) {
-      steps.ShowMainScreen = [](bool firstLevel) {
-        const bool main = PanelRegistry::Has(EUIPanel::Main);
-        if (main) UIMgr::Get().Display(EUIPanel::Main);
-        if (firstLevel || !main) UIMgr::Get().Display(EUIPanel::Game);
-      };
-    }
   }
 };
 const PlayWiring wiring;
