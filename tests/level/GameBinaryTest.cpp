@@ -91,8 +91,10 @@ TEST(BoardScript, SetLevelReplacesTheBoardInPlayWithTheChosenLevel) {
   // A lifted ball and a pour on level 1 must not survive the jump.
   ProcessRun jump = Vialyn(args, "tap-tube 1\\nwait 0.2\\nset-level 12\\nframes 2\\ndump\\n");
   ASSERT_EQ(jump.code, 0) << jump.out;
-  // The board a fresh start on the stored level 12 builds once Play is pressed.
-  ProcessRun fresh = Vialyn(args, "press UIRoot/Normal/Main/PlayBtn\\ndump\\n");
+  // The board a fresh start on the stored level 12 builds once Play is pressed (past the fortune
+  // wheel, which offers its free spin on the day's first start from level 9 on).
+  ProcessRun fresh = Vialyn(args, "frames 40\\npress UIRoot/Mask/FortuneWheelView/Box/CloseBtn\\nframes 40\\n"
+                                  "press UIRoot/Normal/Main/PlayBtn\\ndump\\n");
   ASSERT_EQ(fresh.code, 0) << fresh.out;
   const auto a = Dumps(jump.out);
   const auto b = Dumps(fresh.out);
