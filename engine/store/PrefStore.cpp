@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,23 @@ bool IsFileBroken(int rc) {
          primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
 }
 
+// Why a write failed, in the player's words; "" when the failure is not about the disk refusing writes.
+// `sysErrno` (the system's reason, when known) refines SQLite's I/O and open failures.
+std::string WriteProblem(int rc, int sysErrno) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL: return "disk full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "read-only";
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      if (sysErrno == ENOSPC || sysErrno == EDQUOT || sysErrno == EFBIG) return "disk full";
+      if (sysErrno == EROFS || sysErrno == EACCES || sysErrno == EPERM) return "read-only";
+      return "disk error";
+    default: return "";
+  }
+}
+
 std::string Stamp() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -55,6 +73,10 @@ struct PrefStore::Impl {
   bool pendingClear = false;                                      // DeleteAll before the pending keys
   sqlite3* db = nullptr;
   std::string setAside;
+  // Set while the file could only be read: writes stay pending and every Save tries to open it again.
+  std::string path;
+  bool readOnly = false;
+  std::string problem;  // the save problem last logged ("" when saving works)
 
   ~Impl() { CloseDb(); }
 
@@ -63,36 +85,91 @@ struct PrefStore::Impl {
     db = nullptr;
   }
 
-  // Opens, checks and reads the file; on failure the handle is closed and the SQLite code returned.
-  int OpenAndLoad(const std::string& file, std::unordered_map<std::string, Value>& out, std::string& why) {
+  // Opens, checks and reads the file; on failure the handle is closed and the SQLite code returned
+  // (`sysErrno` gets the system's reason when there is one).
+  int OpenAndLoad(const std::string& file, std::unordered_map<std::string, Value>& out, std::string& why,
+                  int* sysErrno = nullptr) {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const char* step) {
+      const int lastErrno = errno;
       why = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+      if (sysErrno) *sysErrno = db && sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno;
       CloseDb();
       return rc;
     };
     if (rc != SQLITE_OK) return fail("open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
+    // SQLite quietly opens a file it may not write read-only; here that is a failure to open for writing.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      rc = SQLITE_READONLY;
+      fail("open");
+      why = "open: the file or its folder may only be read";
+      return rc;
+    }
     // A commit is on disk when COMMIT returns; a kill mid-commit leaves the previous state.
     if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail("journal");
     if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync");
+    if ((rc = Load(out)) != SQLITE_OK) return fail("read");
+    return SQLITE_OK;
+  }
+
+  // Reads a file that cannot be opened for writing, changing nothing on disk. A write-ahead log is read
+  // with it when SQLite can share it; otherwise the main file alone is read as it stands.
+  int LoadReadOnly(const std::string& file, std::unordered_map<std::string, Value>& out) {
+    int rc = SQLITE_CANTOPEN;
+    for (const std::string& name : {file, "file:" + UriPath(file) + "?immutable=1"}) {
+      std::unordered_map<std::string, Value> read;
+      rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        rc = Load(read, false);
+      }
+      CloseDb();
+      if (rc == SQLITE_OK) {
+        out = std::move(read);
+        return rc;
+      }
+    }
+    return rc;
+  }
+
+  static std::string UriPath(const std::string& file) {
+    std::string out;
+    for (char c : file) {
+      if (c == '%' || c == '?' || c == '#') {
+        static const char* hex = "0123456789ABCDEF";
+        out += '%';
+        out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        out += hex[static_cast<unsigned char>(c) & 0xF];
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  }
+
+  // Checks the open file and reads every row; `create` makes the table of a new file.
+  int Load(std::unordered_map<std::string, Value>& out, bool create = true) {
+    int rc = SQLITE_OK;
     {
       Stmt check(db, "PRAGMA quick_check", &rc);
-      if (rc != SQLITE_OK) return fail("check");
+      if (rc != SQLITE_OK) return rc;
       rc = sqlite3_step(check.s);
       const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.s, 0) : nullptr;
       if (!verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
         if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_CORRUPT;
-        return fail("check");
+        return rc;
       }
     }
-    rc = Exec(db,
-              "CREATE TABLE IF NOT EXISTS prefs ("
-              " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-    if (rc != SQLITE_OK) return fail("schema");
+    if (create) {
+      rc = Exec(db,
+                "CREATE TABLE IF NOT EXISTS prefs ("
+                " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+      if (rc != SQLITE_OK) return rc;
+    }
     Stmt read(db, "SELECT key, kind, value FROM prefs", &rc);
-    if (rc != SQLITE_OK) return fail("read");
+    if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
       const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 0));
       if (!k) continue;
@@ -107,8 +184,30 @@ struct PrefStore::Impl {
         default: break;  // a kind this version does not know: left alone
       }
     }
-    if (rc != SQLITE_DONE) return fail("read");
-    return SQLITE_OK;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // One line when saving stops working or its reason changes, and one when it works again.
+  void NoteSaveProblem(const std::string& what, const std::string& detail) {
+    if (what == problem) return;
+    problem = what;
+    if (what.empty()) Report("saving works again: " + path);
+    else Report("cannot save: " + what + " (" + path + ": " + detail +
+                "); changes are kept in memory and saved when writing works again");
+  }
+
+  // While read-only: opens the file for writing again; the values in memory stay as they are.
+  bool Reopen() {
+    std::unordered_map<std::string, Value> onDisk;
+    std::string why;
+    int sysErrno = 0;
+    const int rc = OpenAndLoad(path, onDisk, why, &sysErrno);
+    if (rc != SQLITE_OK) {
+      NoteSaveProblem(WriteProblem(rc, sysErrno).empty() ? "disk error" : WriteProblem(rc, sysErrno), why);
+      return false;
+    }
+    readOnly = false;
+    return true;
   }
 
   // Moves the file (and its log files) out of the way under a name that says why.
@@ -132,6 +231,7 @@ struct PrefStore::Impl {
 
   // `report`: false at process exit, when the log may already be gone.
   bool Commit(bool report = true) {
+    if (!db && readOnly && report && !Reopen()) return false;
     if (!db) return false;
     if (!pendingClear && pending.empty()) return true;
     int rc = Exec(db, "BEGIN IMMEDIATE");
@@ -163,12 +263,21 @@ struct PrefStore::Impl {
     }
     if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
     if (!ok) {
-      if (report) Report(std::string("flush failed: ") + sqlite3_errmsg(db));
+      // SQLite does not keep the system's reason for every failed write; the last one is still in errno.
+      const int lastErrno = errno;
+      const int code = sqlite3_extended_errcode(db);
+      const std::string what = WriteProblem(code, sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno);
+      const std::string detail = sqlite3_errmsg(db);
       Exec(db, "ROLLBACK");
+      if (report) {
+        if (!what.empty()) NoteSaveProblem(what, detail);
+        else Report("flush failed: " + detail);
+      }
       return false;
     }
     pending.clear();
     pendingClear = false;
+    if (report) NoteSaveProblem("", "");
     return true;
   }
 
@@ -192,14 +301,25 @@ bool PrefStore::Open(const std::string& path) {
   Close();
   Impl& m = *impl_;
   m.setAside.clear();
+  m.path = path;
+  m.readOnly = false;
+  m.problem.clear();
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 
   std::unordered_map<std::string, Value> loaded;
   std::string why;
-  int rc = m.OpenAndLoad(path, loaded, why);
-  if (rc != SQLITE_OK && IsFileBroken(rc)) {
+  int sysErrno = 0;
+  int rc = m.OpenAndLoad(path, loaded, why, &sysErrno);
+  // A file that reads is never set aside: the failure was about writing (a full disk, a read-only
+  // folder), so the player's progress is shown from it and kept in memory until saving works.
+  if (rc != SQLITE_OK && std::filesystem::exists(path, ec) && m.LoadReadOnly(path, loaded) == SQLITE_OK) {
+    m.readOnly = true;
+    const std::string what = WriteProblem(rc, sysErrno);
+    m.NoteSaveProblem(what.empty() ? "disk error" : what, why);
+    rc = SQLITE_OK;
+  } else if (rc != SQLITE_OK && IsFileBroken(rc)) {
     Report("store " + path + " is unreadable (" + why + "); starting a fresh one");
     if (m.SetAside(path)) Report("the unreadable store was kept as " + m.setAside);
     loaded.clear();
@@ -207,6 +327,9 @@ bool PrefStore::Open(const std::string& path) {
   }
   if (rc != SQLITE_OK) {
     Report("cannot open store " + path + " (" + why + "); values are kept in memory only");
+    // A disk that refuses writes now may take them later: every Save tries to open the file again.
+    m.readOnly = !IsFileBroken(rc) && !WriteProblem(rc, sysErrno).empty();
+    if (m.readOnly) m.problem = WriteProblem(rc, sysErrno);
     return false;
   }
   // Writes made before opening win over what the file holds.
@@ -226,6 +349,7 @@ void PrefStore::Close() {
 }
 
 bool PrefStore::IsOpen() const { return impl_->db != nullptr; }
+bool PrefStore::IsReadOnly() const { return impl_->readOnly; }
 std::string PrefStore::SetAsidePath() const { return impl_->setAside; }
 
 int PrefStore::GetInt(const std::string& key, int def) const {
@@ -267,6 +391,9 @@ void PrefStore::ResetForTests() {
   impl_->pending.clear();
   impl_->pendingClear = false;
   impl_->setAside.clear();
+  impl_->path.clear();
+  impl_->readOnly = false;
+  impl_->problem.clear();
 }
 
 }  // namespace eng

@@ -18,13 +18,17 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Opens (or creates) the store file. A file that is not a readable store is set aside and a fresh one
-  // started; returns false only when no store could be opened at all (values then live in memory).
+  // Opens (or creates) the store file. A file that cannot be opened for writing but reads is opened
+  // read-only (IsReadOnly); a file that is not a readable store is set aside and a fresh one started;
+  // returns false only when no store could be opened at all (values then live in memory).
   // Values written before Open stay pending over the ones read from the file.
   bool Open(const std::string& path);
   // Flushes pending writes and closes the file; values stay readable in memory.
   void Close();
   bool IsOpen() const;
+  // True while the file could be read but not opened for writing (a full disk, a read-only folder):
+  // its values are shown, changes wait in memory, and every Save tries to open it for writing again.
+  bool IsReadOnly() const;
   // Where an unreadable store file was moved by the last Open ("" when none was).
   std::string SetAsidePath() const;
 

@@ -224,6 +224,8 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
       EXPECT_TRUE(fs::exists(cache / "mapdata"));
     }
   }
+  // A stalled handler may still be running; it reads this body's locals, so it ends before they do.
+  server.Stop();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +167,62 @@ TEST_F(PrefStoreTest, AStoreThatCannotBeOpenedKeepsValuesInMemory) {
   s.SetInt("a", 3);
   EXPECT_EQ(s.GetInt("a"), 3);
   EXPECT_FALSE(s.Save());
+}
+
+// The disk fills during a session and before a start: the player's values stay readable, changes wait in
+// memory with one line saying why, nothing on disk is set aside, and the first flush after space
+// returns writes them.
+TEST_F(PrefStoreTest, AFullDiskKeepsChangesInMemoryAndTheNextFlushAfterSpaceReturnsWritesThem) {
+  std::vector<std::string> lines;
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  auto saysFull = [&] {
+    int n = 0;
+    for (auto& l : lines) n += l.find("cannot save: disk full") != std::string::npos;
+    return n;
+  };
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("Level", 9);
+    s.SetString("filler", std::string(20000, 'x'));
+    ASSERT_TRUE(s.Save());
+    {
+      FileSizeLimit full(0);
+      s.SetInt("Coins", 50);
+      s.SetString("filler", std::string(200000, 'y'));  // more than the log file holds already
+      EXPECT_FALSE(s.Save());
+      EXPECT_FALSE(s.Save());
+      EXPECT_EQ(saysFull(), 1) << (lines.empty() ? "" : lines.back());
+      EXPECT_EQ(s.GetInt("Coins"), 50);
+    }
+    EXPECT_TRUE(s.Save());
+    EXPECT_NE(lines.back().find("saving works again"), std::string::npos);
+    s.Close();
+  }
+  lines.clear();
+  {
+    FileSizeLimit full(0);
+    eng::PrefStore s;
+    EXPECT_TRUE(s.Open(path));
+    EXPECT_TRUE(s.IsReadOnly());
+    EXPECT_TRUE(s.SetAsidePath().empty());
+    EXPECT_EQ(s.GetInt("Level"), 9);
+    EXPECT_EQ(s.GetInt("Coins"), 50);
+    s.SetInt("Level", 10);
+    s.SetString("filler", std::string(300000, 'z'));
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(saysFull(), 1);
+    full.Lift();
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(s.IsReadOnly());
+    s.Close();
+  }
+  eng::Log::SetSink(nullptr);
+  eng::PrefStore again;
+  ASSERT_TRUE(again.Open(path));
+  EXPECT_EQ(again.GetInt("Level"), 10);
+  EXPECT_EQ(again.GetInt("Coins"), 50);
+  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".broken"), std::string::npos);
 }
 
 }  // namespace
