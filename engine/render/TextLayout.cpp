@@ -97,8 +97,11 @@ bool CanCutBefore(const std::u32string& s, size_t k) {
   return true;
 }
 
+// Marks where a line may break inside a run of words written without spaces (Thai); it has no width.
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
 std::u32string TrimEnd(std::u32string s) {
-  while (!s.empty() && s.back() == U' ') s.pop_back();
+  while (!s.empty() && (s.back() == U' ' || s.back() == kZeroWidthSpace)) s.pop_back();
   return s;
 }
 
@@ -146,8 +149,8 @@ std::vector<Line> Lines(const TextRequest& req) {
         if (IsBreakable(para[j])) {
           ++j;
         } else {
-          while (j < para.size() && para[j] != U' ' && !IsBreakable(para[j])) ++j;
-          while (j < para.size() && para[j] == U' ') ++j;
+          while (j < para.size() && para[j] != U' ' && para[j] != kZeroWidthSpace && !IsBreakable(para[j])) ++j;
+          while (j < para.size() && (para[j] == U' ' || para[j] == kZeroWidthSpace)) ++j;
         }
         std::u32string token = para.substr(i, j - i);
         std::u32string word = TrimEnd(token);
@@ -163,7 +166,7 @@ std::vector<Line> Lines(const TextRequest& req) {
           }
         }
         cur += token;
-        curW += wordW + spaceW * static_cast<int>(token.size() - word.size());
+        curW += wordW + spaceW * static_cast<int>(std::count(token.begin() + static_cast<std::ptrdiff_t>(word.size()), token.end(), U' '));
         if (wordW > req.wrapWidth) cutLongWord();
         i = j;
       }
