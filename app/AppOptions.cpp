@@ -51,10 +51,14 @@ std::string AppUsage() {
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
+         "  show-panel NAME        testing aid: display a screen (Main, Game, Setting) or open a pop-up by name\n"
+         "  type-feedback TEXT     testing aid: the text typed into the rating panel's feedback field\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
+         "  open-panel NAME [JSON] testing aid: open a pop-up (e.g. DailyChallengeView) as a screen's button would\n"
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
          "  show-pictures PATH...  testing aid: show pictures by resource path in a grid (ui/art/* names a folder)\n"
          "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
+         "  play-effect N          testing aid: play effect N of config/EffectData in the middle of the board\n"
          "  wait-downloads [SECONDS] testing aid: run frames until no level download is queued or under way\n"
          "  (the game layers add more, such as tap-tube N)\n";
 }

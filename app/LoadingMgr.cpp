@@ -4,6 +4,8 @@
 #include <exception>
 #include <locale>
 
+#include "analytics/ADRevenueData.h"
+#include "analytics/AdKeywordsManager.h"
 #include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
 #include "app/AppHooks.h"
@@ -26,7 +28,12 @@
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
+#include "sound/AudioMgr.h"
+#include "sound/KeepWakeMgr.h"
 #include "state/GData.h"
+#include "themes/TableMgr.h"
+#include "themes/ThemeBackground.h"
+#include "themes/ThemeConfig.h"
 #include "ui/BasePanel.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/Share.h"
@@ -41,17 +48,8 @@ zelko::AdsMode RuntimeAds(AdsMode m) {
   }
 }
 
-template <class F>
-void RunIfSet(const F& step) {
-  if (step) step();
-}
 
 }  // namespace
-
-LoadingMgr::Steps& LoadingMgr::Hooks() {
-  static Steps steps;
-  return steps;
-}
 
 bool LoadingMgr::IsDebugBuild() {
 #ifdef NDEBUG
@@ -124,10 +122,11 @@ void LoadingMgr::GameLaunchInitPreServices() {
   g.InitLocalData(AppOptions::Current().variantOne);
   Ran("local_data");
   // 6, 7. The theme table, then the default themes.
-  RunIfSet(Hooks().LoadThemeTable);
+  TableMgr::GetInstance().DoLoadTables(nullptr);
   InitThemeData();
-  // The game's scene: the level controller and the screens' root.
+  // The game's scene: the level controller, the background behind the board, the screens' root.
   AppHooks::BuildScene(AppOptions::Current());
+  ThemeBackground::Create(&eng::Engine::Get().Root());
   Ran("scene");
   // 8. The main screen; a player who has not won a level yet goes straight into level 1.
   const bool firstLevel = g.Level() == 1;
@@ -143,32 +142,37 @@ void LoadingMgr::GameLaunchInitPreServices() {
   // 10. Links from the deep-link service are only logged.
   ZelkoSDK::Callbacks.SDK.OnDynamicLink.Add([](const std::string& link) { Share::OnDynamicLink(link); });
   // 11. Ad-revenue tracking.
-  RunIfSet(Hooks().StartAdRevenue);
+  ADRevenueData::Instance().StartService();
   // 12. Music.
-  if (g.Music()) RunIfSet(Hooks().PlayBackgroundMusic);
+  AudioMgr::Get().VialynOne = AppOptions::Current().variantOne;
+  if (g.Music()) AudioMgr::Get().PlayBackGroundMusic();
   Ran("pre_services_done");
 }
 
 void LoadingMgr::InitThemeData() {
   auto& g = GData::Instance();
-  if (g.UnlockThmeList().empty() && Hooks().AllThemes) {
+  auto& tables = TableMgr::GetInstance();
+  if (g.UnlockThmeList().empty()) {
     const int level = g.NormalLevel();
-    for (const auto& t : Hooks().AllThemes())
-      if (t.level <= level && t.coins <= 0) g.AddUnlockTheme(t.id);
+    for (const auto& t : tables.GetAllTheme())
+      if (t->level <= level && t->coins <= 0) g.AddUnlockTheme(t->id);
   }
   if (g.CurrentThemeList().empty()) {
     g.ChangeCurrentTheme(ThemeType::Conduit, "TUBE_1");
     g.ChangeCurrentTheme(ThemeType::Background, "THEME_1");
     g.ChangeCurrentTheme(ThemeType::Color, "BALL_1");
   }
-  if (Hooks().UpdateToBeUnlockedElement) Hooks().UpdateToBeUnlockedElement(g.NormalLevel());
+  tables.UpdateToBeUnlockedElement(g.NormalLevel());
+  // The owned and in-use lists are settled: the themes' states, and the looks the board starts with.
+  tables.RefreshStates();
+  ThemeConfig::Instance().PushToBoard();
   Ran("themes");
 }
 
 void LoadingMgr::OnInitRemoteSuccessed() {
-  if (ConfigMgr::IsApplyKeepWakeInAndroid() && Hooks().OpenKeepWake) Hooks().OpenKeepWake(ConfigMgr::KeepWakeConfig());
+  if (ConfigMgr::IsApplyKeepWakeInAndroid()) KeepWakeMgr::Instance().Open(ConfigMgr::KeepWakeConfig());
   try {
-    if (Hooks().InstallAdKeywords) Hooks().InstallAdKeywords(GData::Instance().NormalLevel());
+    AdKeywordsManager::Instance().Install(GData::Instance().NormalLevel());
   } catch (const std::exception& e) {
     // The keyword tiers are not worth a failed start-up.
     ZelkoSDK::CrashException(e);

@@ -3,7 +3,6 @@
 // steps run once, in a fixed order, when the component is created (the player record before anything
 // reads it, the theme table before the default themes, the facade's callbacks before the facade
 // starts). Afterwards it only watches the network while the device is offline.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,31 +10,11 @@
 #include "core/SingleMono.h"
 
 struct AppOptions;
-struct KeepWakeConfig;
 
 class LoadingMgr : public SingleMono<LoadingMgr> {
  public:
   static constexpr float NetworkStateCheckTime = 5.f;
   static constexpr const char* BundleVersion = BuildInfo::BundleVersion;
-
-  // A theme as the start-up needs it: free themes up to the player's level are owned on a first start.
-  struct StartupTheme {
-    std::string id;
-    int level = 0;
-    int coins = 0;
-  };
-  // What the layers above the start-up hand in; each runs at its place in the order, and a step
-  // whose layer is not in the build is skipped.
-  struct Steps {
-    std::function<void()> LoadThemeTable;
-    std::function<std::vector<StartupTheme>()> AllThemes;  // table order
-    std::function<void(int normalLevel)> UpdateToBeUnlockedElement;
-    std::function<void()> StartAdRevenue;
-    std::function<void(int normalLevel)> InstallAdKeywords;
-    std::function<void()> PlayBackgroundMusic;
-    std::function<void(const KeepWakeConfig&)> OpenKeepWake;
-  };
-  static Steps& Hooks();
 
   // Adds the component under the scene root; its creation runs the whole start-up.
   static LoadingMgr* Launch(const AppOptions& options);

@@ -1,4 +1,4 @@
-// Start-up wiring, script commands and dump fields of the daily challenge and the fortune wheel.
+// Script commands and dump fields of the daily challenge and the fortune wheel.
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,8 @@
 #include "daily/PlayerGlobalData.h"
 #include "engine/script/ScriptDriver.h"
 #include "state/GData.h"
+#include "ui/UIMgr.h"
+#include "ui/panels/DailyChallengeView.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ nlohmann::json DailyDump() {
                     {"free", day.hasWatchAd},
                     {"played", data.SearchPlayByDay(d)}});
   }
-  return {{"date", GData::Instance().DailyChallengeDate().Format("yyyy-MM-dd")},
+  nlohmann::json out = {{"date", GData::Instance().DailyChallengeDate().Format("yyyy-MM-dd")},
           {"today", data.EndDate().Format("yyyy-MM-dd")},
           {"month", data.MonthName()},
           {"month_value", data.CurTimeValue},
@@ -34,6 +36,11 @@ nlohmann::json DailyDump() {
           {"can_go_back", holder.BeginValue() < data.CurTimeValue},
           {"can_go_forward", !data.IsAchieveEndTime()},
           {"days", days}};
+  if (auto* view = UIMgr::Get().GetPanel<DailyChallengeView>(EUIPanel::DailyChallengeView)) {
+    out["selected"] = view->Selected() ? nlohmann::json(view->Selected()->Date().Day()) : nlohmann::json();
+    out["play_needs_ad"] = view->PlayNeedsAd();
+  }
+  return out;
 }
 
 nlohmann::json WheelDump() {
@@ -50,8 +57,6 @@ nlohmann::json WheelDump() {
 }
 
 AppStartup scriptDaily(20, [](const AppOptions&) {
-  PlayerGlobalData::Instance().WireLuckyRecords();
-
   auto& d = eng::ScriptDriver::Get();
   d.AddDumpField("daily", DailyDump);
   d.AddDumpField("wheel", WheelDump);
@@ -66,6 +71,18 @@ AppStartup scriptDaily(20, [](const AppOptions&) {
     GData::Instance().SelDailyChallengeDate(DateTime::Now());
     GData::Instance().UpdatePlayDay();
   });
+  // Testing aid: a pop-up opened as the button of a screen would open it.
+  if (!d.HasCommand("open-panel"))
+    d.AddCommand("open-panel", "NAME [JSON]", [](const std::vector<std::string>& a) {
+      auto panel = EUIPanelFromName(a[0]);
+      if (!panel) throw eng::ScriptError("no panel named " + a[0]);
+      nlohmann::json params = nlohmann::json::array();
+      if (a.size() > 1 && !a[1].empty()) {
+        params = nlohmann::json::parse(a[1], nullptr, false);
+        if (!params.is_array()) throw eng::ScriptError("the parameters must be a JSON array, got " + a[1]);
+      }
+      UIMgr::Get().Open(*panel, params);
+    });
 });
 
 }  // namespace

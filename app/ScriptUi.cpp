@@ -38,8 +38,9 @@ void WireLevelFlow() {
   flow.Queue = [](DuePopup p, std::function<void()> onOpen) {
     DueEntry due = Due(p);
     PopSceneManager::Get().AddPop(std::make_shared<PopScene>(PopScene{due.weight, [due, onOpen] {
-      if (onOpen) onOpen();
+      // Opened first, so the panel hears what the action raises for it (the finished day).
       UIMgr::Get().Open(due.panel, nlohmann::json::array());
+      if (onOpen) onOpen();
     }}));
   };
   flow.RunQueue = [] { PopSceneManager::Get().Run(); };

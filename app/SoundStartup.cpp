@@ -1,16 +1,14 @@
-// Sound, vibration and keep-awake in the start-up: the effect players made before the first frame,
-// the music and keep-awake steps of the start-up order, the click sound of every button, the
+// Sound and vibration beside the start-up order (which starts the music and the keep-awake rule
+// itself): the effect players made before the first frame, the click sound of every button, the
 // vibration of the player state; and the script's "sounds" dump field.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
-#include "app/LoadingMgr.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/script/ScriptDriver.h"
 #include "sound/AudioMgr.h"
-#include "sound/KeepWakeMgr.h"
 #include "sound/VibrationController.h"
 #include "state/GData.h"
 
@@ -34,15 +32,6 @@ nlohmann::json SoundsJson() {
           {"music_time", music ? music->Time() : 0.0},
           {"players", a.Count()}};
 }
-
-struct SoundSteps {
-  SoundSteps() {
-    auto& steps = LoadingMgr::Hooks();
-    steps.PlayBackgroundMusic = [] { Audio().PlayBackGroundMusic(); };
-    steps.OpenKeepWake = [](const KeepWakeConfig& config) { KeepWakeMgr::Instance().Open(config); };
-  }
-};
-const SoundSteps steps;
 
 AppStartup sound(20, [](const AppOptions&) {
   Audio();

@@ -29,7 +29,8 @@ void GameMgr::EnterNextLevel(E_GameMode gameMode) {
     flow.Queue(popup, std::move(onOpen));
     queued = true;
   };
-  if (leaving == E_GameMode::DailyChallenge) {
+  // Only a won day is marked: switching from one daily level to another leaves the first unfinished.
+  if (leaving == E_GameMode::DailyChallenge && _levelWon) {
     const int day = data.DailyChallengeDate().Day();
     queue(DuePopup::DailyChallenge, [day] { EventMgr::Trigger(EventEnum::OnFinishDay, day, true); });
   }

@@ -9,6 +9,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "levelfiles/AssetLoader.h"
+#include "levelfiles/Downloader.h"
 #include "levelfiles/LevelFileCheck.h"
 #include "levelfiles/LevelFileStore.h"
 
@@ -97,6 +98,8 @@ void MapLevelSource::Init() {
     EventMgr::Add(EventEnum::DataDownloaded, this, &MapLevelSource::OnDataDownloaded);
     _listening = true;
   }
+  // The downloader must be listening before the first level asks for a file.
+  Downloader::Init();
   OnSaveMapChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <cstdlib>
 #include <mutex>
 
 namespace eng::net_detail {
@@ -34,6 +35,14 @@ CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  // Test runs (VIALYN_NET_LOOPBACK_ONLY set): whatever host an address or a redirect names, the
+  // connection goes to the loopback address on the same port, with no name look-up and no proxy,
+  // so no test can reach another machine by accident.
+  if (const char* loopback = std::getenv("VIALYN_NET_LOOPBACK_ONLY"); loopback && *loopback) {
+    connectTo_ = curl_slist_append(nullptr, "::127.0.0.1:");
+    set(CURLOPT_CONNECT_TO, connectTo_);
+    set(CURLOPT_NOPROXY, "*");
+  }
   set(CURLOPT_ACCEPT_ENCODING, "");  // any encoding libcurl can decode; the cap applies to the decoded body
   set(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
   set(CURLOPT_WRITEDATA, static_cast<void*>(this));
@@ -63,6 +72,7 @@ CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
 CurlTransfer::~CurlTransfer() {
   if (easy_) curl_easy_cleanup(easy_);
   if (headers_) curl_slist_free_all(headers_);
+  if (connectTo_) curl_slist_free_all(connectTo_);
 }
 
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {

@@ -27,6 +27,7 @@ class CurlTransfer {
 
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
+  curl_slist* connectTo_ = nullptr;
   std::string url_, postBody_;
   std::size_t maxBody_ = 0;
   std::string body_;

@@ -80,6 +80,9 @@ void LineMetrics(const TextRequest& req, const std::vector<Piece>& pieces, int& 
   height = ascent + descent;
 }
 
+// How far a sum of word widths may stray from the width of the words laid out together (pixels).
+constexpr int kWrapSlack = 4;
+
 bool IsBreakable(char32_t c) { return c >= 0x2E80; }  // CJK and beyond: any character boundary may break
 
 // Whether a line may end before s[k] when a word has to be cut: never before a mark or a Thai
@@ -94,8 +97,11 @@ bool CanCutBefore(const std::u32string& s, size_t k) {
   return true;
 }
 
+// Marks where a line may break inside a run of words written without spaces (Thai); it has no width.
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
 std::u32string TrimEnd(std::u32string s) {
-  while (!s.empty() && s.back() == U' ') s.pop_back();
+  while (!s.empty() && (s.back() == U' ' || s.back() == kZeroWidthSpace)) s.pop_back();
   return s;
 }
 
@@ -118,7 +124,24 @@ std::vector<Line> Lines(const TextRequest& req) {
     if (req.wrapWidth <= 0 || fits(para)) {
       out.push_back({para, rtl});
     } else {
+      // Words are measured once each and their widths added up; only a line that comes within a few
+      // pixels of the limit is measured whole (kerning and rounding across words).
       std::u32string cur;
+      int curW = 0;  // trailing spaces included
+      const int spaceW = LineWidth(req, U" ", rtl);
+      // A word longer than the line: cut it where it stops fitting, as often as it takes.
+      auto cutLongWord = [&]() {
+        for (std::u32string t = TrimEnd(cur); t.size() > 1 && !fits(t); t = TrimEnd(cur)) {
+          size_t k = 1;
+          while (k < t.size() && fits(t.substr(0, k + 1))) ++k;
+          while (k > 1 && !CanCutBefore(t, k)) --k;
+          // A cluster wider than the line overflows it rather than being split.
+          while (k < t.size() && !CanCutBefore(t, k)) ++k;
+          out.push_back({t.substr(0, k), rtl});
+          cur = cur.substr(k);
+        }
+        curW = LineWidth(req, cur, rtl);
+      };
       size_t i = 0;
       while (i < para.size()) {
         // Next token: a word with its trailing space, or a single breakable character.
@@ -126,26 +149,25 @@ std::vector<Line> Lines(const TextRequest& req) {
         if (IsBreakable(para[j])) {
           ++j;
         } else {
-          while (j < para.size() && para[j] != U' ' && !IsBreakable(para[j])) ++j;
-          while (j < para.size() && para[j] == U' ') ++j;
+          while (j < para.size() && para[j] != U' ' && para[j] != kZeroWidthSpace && !IsBreakable(para[j])) ++j;
+          while (j < para.size() && (para[j] == U' ' || para[j] == kZeroWidthSpace)) ++j;
         }
         std::u32string token = para.substr(i, j - i);
-        if (cur.empty() || fits(TrimEnd(cur + token))) {
-          cur += token;
-          // A word longer than the line: cut it where it stops fitting, as often as it takes.
-          for (std::u32string t = TrimEnd(cur); t.size() > 1 && !fits(t); t = TrimEnd(cur)) {
-            size_t k = 1;
-            while (k < t.size() && fits(t.substr(0, k + 1))) ++k;
-            while (k > 1 && !CanCutBefore(t, k)) --k;
-            // A cluster wider than the line overflows it rather than being split.
-            while (k < t.size() && !CanCutBefore(t, k)) ++k;
-            out.push_back({t.substr(0, k), rtl});
-            cur = cur.substr(k);
+        std::u32string word = TrimEnd(token);
+        int wordW = LineWidth(req, word, rtl);
+        if (!cur.empty()) {
+          int total = curW + wordW;
+          bool fitsNow = total <= req.wrapWidth - kWrapSlack ||
+                         (total <= req.wrapWidth + kWrapSlack && fits(TrimEnd(cur + token)));
+          if (!fitsNow) {
+            out.push_back({TrimEnd(cur), rtl});
+            cur.clear();
+            curW = 0;
           }
-        } else {
-          out.push_back({TrimEnd(cur), rtl});
-          cur = token;
         }
+        cur += token;
+        curW += wordW + spaceW * static_cast<int>(std::count(token.begin() + static_cast<std::ptrdiff_t>(word.size()), token.end(), U' '));
+        if (wordW > req.wrapWidth) cutLongWord();
         i = j;
       }
       cur = TrimEnd(cur);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Log.h"
 
@@ -81,6 +82,16 @@ std::string FileFor(char32_t c, Script script, const std::string& family, bool b
     if (auto f = tryFamily(fam); !f.empty()) return f;
   std::string any = FileCovering(c, bold);
   return !any.empty() && Provides(any, c, px) ? any : std::string();
+}
+
+// Which font has a glyph does not depend on the size: remembered per character, script and family.
+const std::string& CachedFileFor(char32_t c, Script script, const std::string& family, bool bold, int px) {
+  static std::unordered_map<std::string, std::unordered_map<uint64_t, std::string>> cache;
+  uint64_t key = (static_cast<uint64_t>(c) << 8) | (static_cast<uint64_t>(script) << 1) | (bold ? 1u : 0u);
+  auto& perFamily = cache[family];
+  auto it = perFamily.find(key);
+  if (it == perFamily.end()) it = perFamily.emplace(key, FileFor(c, script, family, bold, px)).first;
+  return it->second;
 }
 
 bool Invisible(char32_t c) { return c == 0x200B || c == 0x2060 || c == 0xFEFF || c == 0x00AD; }
@@ -164,7 +175,7 @@ std::vector<FontPiece> FontPieces(const ScriptRun& run, const std::string& famil
     if (c < 0x20 || Invisible(c)) continue;
     // A combining mark stays with its base so the shaper can place it.
     bool mark = ScriptOf(c) == Script::Inherited && !out.empty();
-    std::string file = mark ? out.back().file : FileFor(c, run.script, family, bold, px);
+    std::string file = mark ? out.back().file : CachedFileFor(c, run.script, family, bold, px);
     if (file.empty()) {
       if (reported.insert(c).second) {
         char hex[16];

@@ -1,49 +1,19 @@
 // The built game binary run headless the way checks and reviewers run it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
+#include "VialynRun.h"
 
 namespace {
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using vialyn_run::Result;
+using vialyn_run::Slurp;
+namespace fs = std::filesystem;
 
 // Runs vialyn with a fresh data folder; the script text (if any) goes in a file.
 Result Vialyn(const std::string& name, const std::string& args, const std::string& script = "") {
-  fs::path dir = fs::absolute(name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --data-dir " + (dir / "data").string() + " " + args;
-  if (!script.empty()) {
-    std::ofstream(dir / "run.script") << script;
-    cmd += " --script " + (dir / "run.script").string();
-  }
-  cmd += " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
-  int status = std::system(cmd.c_str());
-  Result r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = Slurp(dir / "out");
-  r.err = Slurp(dir / "err");
-  return r;
+  return vialyn_run::Player(name).Run(args, script);
 }
 }  // namespace
 

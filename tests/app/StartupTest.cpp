@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/store/PrefStore.h"
 #include "state/GData.h"
+#include "themes/TableMgr.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class Startup : public ::testing::Test {
     Reset();
     eng::Log::SetEnabled(true);
     Debuger::EnableLog = true;
-    LoadingMgr::Hooks() = LoadingMgr::Steps{};
+    TableMgr::ResetForTests();
   }
   static void Reset() {
     eng::Engine::ResetForTests();
@@ -80,21 +81,20 @@ TEST_F(Startup, TheLoggingSwitchSilencesTheEngineLogAndTheGameLogUnlessTheBuildI
 
 TEST_F(Startup, AFirstStartOwnsTheFreeThemesUpToItsLevelAndUsesTheFirstOfEachKind) {
   GData::Instance().InitLocalData();
-  int updatedAt = 0;
-  LoadingMgr::Hooks().AllThemes = [] {
-    return std::vector<LoadingMgr::StartupTheme>{
-        {"TUBE_1", 1, 0}, {"THEME_1", 0, 0}, {"TUBE_2", 1, 300}, {"BALL_1", 1, -1}, {"THEME_2", 5, 0}};
-  };
-  LoadingMgr::Hooks().UpdateToBeUnlockedElement = [&updatedAt](int level) { updatedAt = level; };
+  TableMgr::GetInstance().DoLoadTables(nullptr);
+  std::vector<std::string> free;
+  for (const auto& t : TableMgr::GetInstance().GetAllTheme())
+    if (t->level <= 1 && t->coins <= 0) free.push_back(t->id);
+  ASSERT_FALSE(free.empty());
   LoadingMgr loading;
   loading.InitThemeData();
-  EXPECT_EQ(GData::Instance().UnlockThmeList(), (std::vector<std::string>{"TUBE_1", "THEME_1", "BALL_1"}));
+  EXPECT_EQ(GData::Instance().UnlockThmeList(), free);
   EXPECT_EQ(GData::Instance().CurrentThemeList(), (std::vector<std::string>{"TUBE_1", "THEME_1", "BALL_1"}));
-  EXPECT_EQ(updatedAt, 1);
   // A returning player keeps what they own and use.
+  GData::Instance().AddUnlockTheme("THEME_2");
   GData::Instance().ChangeCurrentTheme(ThemeType::Background, "THEME_2");
   loading.InitThemeData();
-  EXPECT_EQ(GData::Instance().UnlockThmeList().size(), 3u);
+  EXPECT_EQ(GData::Instance().UnlockThmeList().size(), free.size() + 1);
   const auto& inUse = GData::Instance().CurrentThemeList();
   EXPECT_EQ(inUse.size(), 3u);
   EXPECT_NE(std::find(inUse.begin(), inUse.end(), "THEME_2"), inUse.end());

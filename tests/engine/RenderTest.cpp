@@ -196,15 +196,26 @@ TEST(TextFallback, WrappingNeverCutsAThaiClusterAndKeepsTheParagraphDirection) {
       std::u32string l;
       for (auto& p : lines[i]) l += text::Decode(p.text);
       ASSERT_FALSE(l.empty());
-      if (i > 0)
+      if (i > 0) {
         EXPECT_FALSE((l.front() >= 0x0E30 && l.front() <= 0x0E3A) || (l.front() >= 0x0E45 && l.front() <= 0x0E4E))
             << "at " << r.wrapWidth << " px line " << i << " starts with a vowel or mark";
+      }
       EXPECT_FALSE(l.back() >= 0x0E40 && l.back() <= 0x0E44) << "at " << r.wrapWidth << " px line " << i
                                                               << " ends with a leading vowel";
       joined += l;
     }
     EXPECT_EQ(joined, text::Decode(r.text)) << "nothing lost or repeated at " << r.wrapWidth << " px";
   }
+
+  // Words marked with zero-width spaces break there, and the marks are not drawn.
+  TextRequest marked = Request("\u0E41\u0E15\u0E30\u200B\u0E2B\u0E25\u0E2D\u0E14\u200B\u0E19\u0E35\u0E49\u200B"
+                               "\u0E40\u0E1E\u0E37\u0E48\u0E2D\u200B\u0E2B\u0E22\u0E34\u0E1A");
+  marked.wrapWidth = WidthOf("\u0E41\u0E15\u0E30\u0E2B\u0E25\u0E2D\u0E14\u0E19\u0E35\u0E49") + 2;
+  auto markedLines = text::LaidOutLines(marked);
+  ASSERT_EQ(markedLines.size(), 2u);
+  std::string first;
+  for (auto& p : markedLines[0]) first += p.text;
+  EXPECT_EQ(first, "\u0E41\u0E15\u0E30\u0E2B\u0E25\u0E2D\u0E14\u0E19\u0E35\u0E49");
 
   // A right-to-left paragraph whose second line starts with a Latin word: that line still reads
   // right to left, so the Latin word ends up on its right.

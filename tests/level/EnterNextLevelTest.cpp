@@ -54,11 +54,20 @@ TEST_F(NextLevel, ASpecialLevelIsOfferedOnceAtItsOffsetAndTheQueueRunsEveryTime)
   EXPECT_TRUE(queued.empty());
 }
 
-TEST_F(NextLevel, LeavingADailyLevelQueuesTheCalendarWhichMarksTheDayFinished) {
+TEST_F(NextLevel, LeavingAWonDailyLevelQueuesTheCalendarWhichMarksTheDayFinished) {
   GData::ChangeGameMode(E_GameMode::DailyChallenge);
   GData::Instance().SelDailyChallengeDate(DateTime(2026, 3, 14, 0, 0, 0));
   std::vector<std::pair<int, bool>> finished;
   EventMgr::Add(EventEnum::OnFinishDay, this, [&](int day, bool done) { finished.emplace_back(day, done); });
+  // Switching to another day from an unfinished one marks nothing.
+  mgr->StartGameWith(Level({{0, 0, 1, 1}, {0, 0, 1, 1}}));
+  mgr->EnterNextLevel(E_GameMode::DailyChallenge);
+  EXPECT_TRUE(queued.empty());
+  mgr->StartGameWith(Level({{0, 0, 0, 1}, {0, 1, 1, 1}}));
+  Tap(0);
+  Tap(1);
+  Run(1.0);
+  ASSERT_TRUE(mgr->IsLevelWon());
   mgr->EnterNextLevel(E_GameMode::Normal);
   ASSERT_EQ(Kinds(), std::vector<DuePopup>{DuePopup::DailyChallenge});
   EXPECT_TRUE(finished.empty()) << "raised when the calendar opens, not when queued";

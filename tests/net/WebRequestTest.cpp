@@ -95,4 +95,17 @@ TEST(WebRequest, AStalledRequestHoldsUpNoOther) {
   EXPECT_EQ(Wait(stalled).error, "aborted");
 }
 
+// The guard of test runs: any host name ends at the loopback address, looked up nowhere.
+TEST(WebRequest, InTestRunsEveryHostNameReachesTheLoopbackOnly) {
+  setenv("VIALYN_NET_LOOPBACK_ONLY", "1", 1);
+  LoopbackServer server;
+  server.Http().Get("/x", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.get_header_value("Host"), "text/plain");
+  });
+  server.Start();
+  const std::string hostPort = "cdn.example.com:" + std::to_string(server.Port());
+  const auto r = Wait(Start("http://" + hostPort + "/x"));
+  EXPECT_EQ(r.body, hostPort) << r.error;
+}
+
 }  // namespace

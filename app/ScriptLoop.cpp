@@ -1,0 +1,52 @@
+// Script commands and dump fields of the level loop's screens: which link or mail was opened last,
+// what was shared, the rating panel's page, the level-coins cycle and the bomb continue price, and testing aids to bring up a screen and to type the
+// rating feedback.
+#include <nlohmann/json.hpp>
+
+#include "app/AppHooks.h"
+#include "engine/Device.h"
+#include "engine/script/ScriptDriver.h"
+#include "sdk/ZelkoSDK.h"
+#include "ui/UIMgr.h"
+#include "state/GData.h"
+#include "ui/panels/FailedView.h"
+#include "ui/panels/RateView.h"
+
+namespace {
+
+bool IsFullScreen(EUIPanel p) { return p == EUIPanel::Main || p == EUIPanel::Game || p == EUIPanel::Setting; }
+
+AppStartup scriptLoop(10, [](const AppOptions&) {
+  auto& d = eng::ScriptDriver::Get();
+  d.AddDumpField("links", [] {
+    return nlohmann::json{{"opened", eng::Device::LastOpenedUrl()},
+                          {"shared", eng::Device::LastShared()},
+                          {"pages", ZelkoSDK::Runtime().web.Opened()},
+                          {"reviews", ZelkoSDK::Runtime().rating.shows}};
+  });
+  d.AddDumpField("rate", []() -> nlohmann::json {
+    auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
+    if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) return nullptr;
+    return {{"state", static_cast<int>(rate->CurrentState())}, {"stars", rate->Stars()}};
+  });
+  d.AddDumpField("results", [] {
+    auto& g = GData::Instance();
+    nlohmann::json out{{"coin_progress", g.CoinProgress()}, {"coin_need", g.LevelCoinsNeedWinTimes()}};
+    if (auto* failed = UIMgr::Get().GetPanel<FailedView>(EUIPanel::FailedView))
+      out["continue_cost"] = failed->UseCoin() ? nlohmann::json(failed->CostCoinsCount()) : nlohmann::json("ad");
+    return out;
+  });
+  d.AddCommand("show-panel", "NAME", [](const std::vector<std::string>& a) {
+    auto panel = EUIPanelFromName(a[0]);
+    if (!panel) throw eng::ScriptError("show-panel: no panel named '" + a[0] + "'");
+    if (IsFullScreen(*panel)) UIMgr::Get().Display(*panel);
+    else UIMgr::Get().Open(*panel, nlohmann::json::array());
+  });
+  d.AddCommand("type-feedback", "TEXT", [](const std::vector<std::string>& a) {
+    auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
+    if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) throw eng::ScriptError("type-feedback: the rating panel is not open");
+    rate->SetFeedbackText(a[0]);
+  });
+});
+
+}  // namespace

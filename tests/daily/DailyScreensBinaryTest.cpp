@@ -1,0 +1,227 @@
+// The calendar, the fortune wheel and the theme screens through the game binary, each run from a
+// fresh data folder and driven by the script's presses as a player's taps.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/DateTime.h"
+#include "levelfiles/DailyChallengeLevelMgr.h"
+
+namespace {
+
+using nlohmann::json;
+
+class DailyScreensBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() / ("vialyn-daily-" + std::string(info->name()) + "-" +
+                                                    std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Runs a script (one command per entry); every dump it prints, in order.
+  std::vector<json> Run(const std::vector<std::string>& lines, const std::string& flags = "") {
+    const auto script = dir / "script.txt";
+    std::filesystem::create_directories(dir);
+    {
+      std::FILE* f = std::fopen(script.c_str(), "w");
+      for (const auto& l : lines) std::fprintf(f, "%s\n", l.c_str());
+      std::fclose(f);
+    }
+    const std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --seed 7 --data-dir " +
+                            (dir / "data").string() + " " + flags + " --script " + script.string() + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 65536> buf{};
+    while (p && fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) out += buf.data();
+    code = p ? pclose(p) : -1;
+    // The script's own complaints, for a failing check to show.
+    errors.clear();
+    std::istringstream lines_in(out);
+    for (std::string line; std::getline(lines_in, line);)
+      if (line.find("script.txt:") != std::string::npos) errors += line + "\n";
+    std::vector<json> dumps;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '{') dumps.push_back(json::parse(line, nullptr, false));
+    return dumps;
+  }
+  static std::string DayState(const json& dump, int day) { return dump["daily"]["days"][day - 1]["state"]; }
+
+  std::filesystem::path dir;
+  int code = -1;
+  std::string errors;
+};
+
+constexpr const char* kCalendar = "DailyChallengeView/Window/";
+// Cell of day d in March 2024, which begins on a Friday (cell 4).
+std::string MarchCell(int day) { return std::string(kCalendar) + "Calendar/Day" + std::to_string(3 + day); }
+
+TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday) {
+  auto d = Run({"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(14),
+                "dump", "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5", "dump"});
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0]["daily"]["month"], "March 2024");
+  EXPECT_EQ(d[0]["daily"]["selected"], 15);
+  EXPECT_EQ(d[0]["daily"]["can_go_back"], false);
+  EXPECT_EQ(d[0]["daily"]["can_go_forward"], false);
+  EXPECT_EQ(DayState(d[0], 15), "UnLock");
+  EXPECT_EQ(DayState(d[0], 16), "Lock");
+  EXPECT_EQ(d[1]["daily"]["selected"], 14);
+  EXPECT_EQ(d[1]["daily"]["play_needs_ad"], false);  // no advertisement asked for with the default switch
+  EXPECT_EQ(d[2]["mode"], "DailyChallenge");
+  EXPECT_EQ(d[2]["level"], 14);
+  EXPECT_EQ(d[2]["open"], json::array());
+  EXPECT_EQ(d[2]["daily"]["days"][13]["played"], true);
+
+  // The Thai month name puts the year first.
+  auto th = Run({"set-date 2024-03-15", "dump"}, "--lang th");
+  ASSERT_EQ(th.size(), 1u);
+  EXPECT_EQ(th[0]["daily"]["month"], "2024 March");
+}
+
+TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {
+  const LevelData level = DailyChallengeLevelMgr::Instance().GetLevelByDate(DateTime(2024, 3, 15));
+  ASSERT_FALSE(level.steps.empty());
+  std::vector<std::string> lines{"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2",
+                                 "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5"};
+  // Daily levels pour one ball at a time (the balls below the top are hidden), so each step of the
+  // stored solution becomes as many pours as the run it moves.
+  std::vector<std::vector<int>> tubes;  // bottom first
+  for (const auto& t : level.tubes) {
+    std::vector<int> balls;
+    for (auto it = t.rbegin(); it != t.rend(); ++it)
+      if (*it > 0) balls.push_back(*it);
+    tubes.push_back(balls);
+  }
+  const size_t capacity = level.tubes.front().size();
+  for (const auto& step : level.steps) {
+    auto& from = tubes[step[0]];
+    auto& to = tubes[step[1]];
+    while (!from.empty() && to.size() < capacity && (to.empty() || to.back() == from.back())) {
+      to.push_back(from.back());
+      from.pop_back();
+      lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0]), "tap-tube " + std::to_string(step[1]), "wait 0.8"});
+      if (!from.empty() && from.back() != to.back()) break;
+    }
+  }
+  lines.insert(lines.end(), {"wait 2", "dump", "press Success/NextBtn", "wait 1", "dump"});
+  auto d = Run(lines);
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]["open"], json::array({"Success"}));
+  EXPECT_EQ(d[0]["daily"]["finished"], 0);
+  // Going on after the win opens the calendar through the pop-up queue, which marks the day.
+  EXPECT_EQ(d[1]["open"], json::array({"DailyChallengeView"}));
+  EXPECT_EQ(DayState(d[1], 15), "Finish");
+  EXPECT_EQ(d[1]["daily"]["finished"], 1);
+
+  // Still finished on the next run.
+  auto again = Run({"set-date 2024-03-15", "dump"});
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(DayState(again[0], 15), "Finish");
+}
+
+TEST_F(DailyScreensBinary, WithTheAdvertisementSwitchAPastDayNeedsAnAdvertisementAndTodayDoesNot) {
+  auto d = Run({"set-date 2024-03-15", R"(set-remote daily_challenge {"enable":true,"start":1,"month_switch":true,"rv":true})",
+                "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(10), "dump",
+                "press " + std::string(kCalendar) + "PlayBtn", "frames 2", "dump"},
+               "--ads none");
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0]["daily"]["play_needs_ad"], false);  // today
+  EXPECT_EQ(d[1]["daily"]["play_needs_ad"], true);
+  EXPECT_EQ(d[2]["toast"], "No video right now. Try again soon!");
+  EXPECT_EQ(d[2]["mode"], "Normal");
+  EXPECT_EQ(d[2]["daily"]["days"][9]["played"], false);
+}
+
+constexpr const char* kWheelMain = "press FortuneWheelView/Box/MainBtn";
+
+TEST_F(DailyScreensBinary, TheWheelGivesOneFreeSpinThenSpinsForAdvertisementsUntilANewDay) {
+  auto d = Run({"set-date 2024-03-15", "open-panel FortuneWheelView", "wait 1", kWheelMain, "wait 2", "dump",
+                "wait 4", "dump", kWheelMain, "wait 4", "dump", kWheelMain, "wait 11", "dump", "set-date 2024-03-16",
+                kWheelMain, "wait 4", "dump"},
+               "--ads ready");
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 5u);
+  EXPECT_EQ(d[0]["wheel"]["state"], "Ani");  // turning: the spin is counted at the start
+  EXPECT_EQ(d[0]["wheel"]["spins_left"], 3);
+  EXPECT_EQ(d[1]["wheel"]["state"], "Claim");
+  EXPECT_EQ(d[1]["wheel"]["last_sector"], 6);  // a player's first spin ever
+  EXPECT_EQ(d[1]["coins"], 200);               // paid when the wheel stops
+  EXPECT_EQ(d[2]["wheel"]["state"], "Spin");
+  EXPECT_EQ(d[2]["wheel"]["ad_mark"], true);
+  EXPECT_EQ(d[3]["wheel"]["state"], "Claim");  // the advertisement was watched, then the wheel turned
+  EXPECT_EQ(d[3]["wheel"]["spins_left"], 2);
+  // The next local day restores the day's spins: claiming leads back to the free spin.
+  EXPECT_EQ(d[4]["wheel"]["state"], "Free");
+  EXPECT_EQ(d[4]["wheel"]["spins_left"], 4);
+}
+
+TEST_F(DailyScreensBinary, APaidSpinWithoutAnAdvertisementSpendsNothing) {
+  auto d = Run({"open-panel FortuneWheelView", "wait 1", kWheelMain, "wait 6", kWheelMain, "wait 4", kWheelMain,
+                "frames 2", "dump"},
+               "--ads none");
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["toast"], "No video right now. Try again soon!");
+  EXPECT_EQ(d[0]["wheel"]["state"], "Spin");
+  EXPECT_EQ(d[0]["wheel"]["spins_left"], 3);
+}
+
+constexpr const char* kPages = "ThemeView/Root/Content/ThemeContent/Viewport/Content/";
+
+TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAndSurviveARestart) {
+  const std::string theme5 = std::string(kPages) + "Page1/Content/THEME_5";
+  auto d = Run({"set-level 20", R"(set-remote theme_ad {"enable":true})", "add-coins 400",
+                R"(open-panel ThemeView [false,"THEME_5"])", "wait 1.5", "press " + theme5 + "/BuyButton", "dump",
+                "add-coins 100", "press " + theme5 + "/BuyButton", "dump", "press ThemeView/Root/TopArea/Conduit",
+                "wait 0.5", "press " + std::string(kPages) + "Page0/Content/TUBE_2/ClaimButton", "wait 6", "dump",
+                "press " + std::string(kPages) + "Page0/Content/TUBE_1", "dump"},
+               "--ads ready");
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 4u);
+  // Too few coins: refused, nothing lost.
+  EXPECT_EQ(d[0]["coins"], 400);
+  EXPECT_EQ(d[0]["themes"]["in_use"]["theme"], "THEME_1");
+  EXPECT_FALSE(d[0]["themes"]["owned"].dump().find("THEME_5") != std::string::npos);
+  // Bought with exactly its price: in use at once.
+  EXPECT_EQ(d[1]["coins"], 0);
+  EXPECT_EQ(d[1]["themes"]["in_use"]["theme"], "THEME_5");
+  // A track theme offered for an advertisement is claimed and put to use.
+  EXPECT_EQ(d[2]["themes"]["in_use"]["tube"], "TUBE_2");
+  // An owned theme is applied by pressing it.
+  EXPECT_EQ(d[3]["themes"]["in_use"]["tube"], "TUBE_1");
+
+  auto after = Run({"dump"});
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0]["themes"]["in_use"]["theme"], "THEME_5");
+  EXPECT_EQ(after[0]["themes"]["in_use"]["tube"], "TUBE_1");
+  EXPECT_NE(after[0]["themes"]["owned"].dump().find("TUBE_2"), std::string::npos);
+  EXPECT_NE(after[0]["themes"]["owned"].dump().find("THEME_5"), std::string::npos);
+  EXPECT_EQ(after[0]["coins"], 0);
+}
+
+TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {
+  auto d = Run({"set-level 10", "open-panel UnlockThemeView", "wait 1", "press UnlockThemeView/Skip", "dump"});
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["open"], json::array());
+  EXPECT_EQ(d[0]["themes"]["owned"].dump().find("TUBE_2"), std::string::npos);
+  EXPECT_EQ(d[0]["themes"]["next_unlock"], "THEME_2");
+}
+
+}  // namespace
