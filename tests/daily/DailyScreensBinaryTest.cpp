@@ -15,6 +15,7 @@
 
 #include "core/DateTime.h"
 #include "levelfiles/DailyChallengeLevelMgr.h"
+#include "levelfiles/LevelMgr.h"
 
 namespace {
 
@@ -213,6 +214,30 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
   EXPECT_NE(after[0]["themes"]["owned"].dump().find("TUBE_2"), std::string::npos);
   EXPECT_NE(after[0]["themes"]["owned"].dump().find("THEME_5"), std::string::npos);
   EXPECT_EQ(after[0]["coins"], 0);
+}
+
+// Winning normal level N with its stored solution and going on to level N + 1.
+std::vector<std::string> WinAndGoOn(int level) {
+  std::vector<std::string> lines{"set-level " + std::to_string(level), "wait 0.5"};
+  LevelMgr::Instance().Init();
+  for (const auto& step : LevelMgr::Instance().GetLevel(level).steps)
+    lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0]), "tap-tube " + std::to_string(step[1]), "wait 0.8"});
+  lines.insert(lines.end(), {"wait 2", "press Success/NextBtn", "wait 1", "dump"});
+  return lines;
+}
+
+TEST_F(DailyScreensBinary, TheUnlockPopUpComesExactlyAtTheLevelOfTheNextTrackTheme) {
+  auto before = Run(WinAndGoOn(8));  // entering 9: the next track theme comes at 10
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0]["normal_level"], 9);
+  EXPECT_EQ(before[0]["open"], json::array());
+  auto at = Run(WinAndGoOn(9));
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(at.size(), 1u);
+  EXPECT_EQ(at[0]["normal_level"], 10);
+  EXPECT_EQ(at[0]["open"], json::array({"UnlockThemeView"}));
+  EXPECT_EQ(at[0]["themes"]["next_unlock"], "THEME_2");
 }
 
 TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {
