@@ -102,8 +102,9 @@ void AutoPlayer::Tick(float dt) {
     Finish(true, "");
     return;
   }
-  // A window over the board (a pop-up the level brought up) takes the taps: move it on first.
-  if (_mgr->IsPause()) {
+  // A window over the board (a pop-up the level brought up) takes the taps, and a board not built
+  // yet waits for its screen: move the screens on first.
+  if (_mgr->IsPause() || _mgr->Tubes().empty()) {
     if (_advance) _advance();
     return;
   }

@@ -62,8 +62,9 @@ void LevelCoinsView::OnEnter() {
     eng::Tweens::Scale(*cont, 1.f, 0.1f).SetDelay(0.8f);
   }
   if (_coinTex) _coinTex->SetText(std::to_string(GData::Instance().Coins()));
-  if (_titleTex && !m_data.empty() && m_data[0].is_string())
-    _titleTex->SetText(LocalizedText::Lookup(m_data[0].get<std::string>()));
+  // The title the success panel showed, carried over as the first parameter.
+  const bool keyGiven = m_data.is_array() && !m_data.empty() && m_data[0].is_string();
+  if (_titleTex) _titleTex->SetText(LocalizedText::Lookup(keyGiven ? m_data[0].get<std::string>() : "70005"));
 }
 
 void LevelCoinsView::OnExit() {
