@@ -58,6 +58,7 @@ std::string AppUsage() {
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
          "  show-pictures PATH...  testing aid: show pictures by resource path in a grid (ui/art/* names a folder)\n"
          "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
+         "  play-effect N          testing aid: play effect N of config/EffectData in the middle of the board\n"
          "  wait-downloads [SECONDS] testing aid: run frames until no level download is queued or under way\n"
          "  (the game layers add more, such as tap-tube N)\n";
 }

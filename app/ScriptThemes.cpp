@@ -5,8 +5,11 @@
 
 #include "analytics/BallAnalytics.h"
 #include "app/AppHooks.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/script/ScriptDriver.h"
 #include "state/GData.h"
+#include "themes/ResMgr.h"
 #include "themes/TableMgr.h"
 #include "themes/ThemeElement.h"
 
@@ -37,6 +40,18 @@ AppStartup themeScript(10, [](const AppOptions&) {
     const ThemeElement* theme = TableMgr::GetInstance().FindTheme(args[0]);
     if (theme == nullptr) throw eng::ScriptError("no theme " + args[0] + " in the theme table");
     TableMgr::ApplyTheme(theme->theme_type, theme->id);
+  });
+  s.AddCommand("play-effect", "N", [](const std::vector<std::string>& args) {
+    const long n = eng::ScriptDriver::ParseInt(args[0], "effect index");
+    const auto count = static_cast<long>(ResMgr::Instance().EffectData().size());
+    if (n < 0 || n >= count)
+      throw eng::ScriptError("no effect " + args[0] + " (config/EffectData lists " + std::to_string(count) + ")");
+    // At the middle of the view, in the world, as the board shows its effects.
+    eng::Node* fx = ResMgr::Instance().GetEffect(static_cast<int>(n), &eng::Engine::Get().Root());
+    if (fx) {
+      const eng::Vec3 centre = eng::Engine::Get().MainCamera().GetNode()->Position();
+      fx->SetPosition({centre.x, centre.y, 0.f});
+    }
   });
   s.AddDumpField("themes", ThemesJson);
 });

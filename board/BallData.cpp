@@ -173,7 +173,7 @@ float BallData::CoverAlpha() const { return _questionBall ? _questionBall->GetCo
 void BallData::SetQuestionState(bool isOpen, float duration) {
   if (_isFull) return;
   _isOpenQuestion = isOpen;
-  if (_manager && _index == _manager->LuckyCoinIndex() && _coinStar) _coinStar->SetActive(!isOpen);
+  if (_manager && _index == _manager->LuckyCoinIndex() && _coinStar) _coinStar->SetActive(!isOpen && !_coinPictured);
   _colorTween.Kill();
   if (_questionBall == nullptr) return;
   eng::Sprite* cover = _questionBall;
@@ -202,22 +202,43 @@ void BallData::ChangeSkin() {
   const bool boom = _manager && _manager->HasBoom() && _index == _manager->BoomColorIndex();
   const bool coin = !boom && _manager && _index == _manager->LuckyCoinIndex();
   ShowMark(boom || coin ? std::string() : colors.MarkOf(_index));
+  ShowCover(colors.coverPicture);
   if (boom) {
     if (_coinStar) _coinStar->SetActive(false);
-    sprite_->SetColor(colors.boom);
+    SetBody(colors.boom, colors.boomPicture);
     if (_text) _text->SetActive(true);
     if (_boomLine) _boomLine->SetActive(true);
   } else if (coin) {
-    sprite_->SetColor(colors.coin);
+    // A coin picture carries its own sparkle.
+    _coinPictured = SetBody(colors.coin, colors.coinPicture);
     if (_text) _text->SetActive(false);
     if (_boomLine) _boomLine->SetActive(false);
-    if (_coinStar) _coinStar->SetActive(!_isOpenQuestion);
+    if (_coinStar) _coinStar->SetActive(!_isOpenQuestion && !_coinPictured);
   } else {
     if (_coinStar) _coinStar->SetActive(false);
-    sprite_->SetColor(colors.ColorOf(_index));
+    SetBody(colors.ColorOf(_index), std::string());
     if (_text) _text->SetActive(false);
     if (_boomLine) _boomLine->SetActive(false);
   }
+}
+
+bool BallData::SetBody(eng::Color color, const std::string& picture) {
+  auto tex = picture.empty() ? nullptr : eng::Resources::LoadTexture(picture);
+  const bool pictured = tex != nullptr;
+  // A picture carries its own colours; a plain ball is the shaded shape in the set's colour.
+  sprite_->SetColor(pictured ? eng::Color::White() : color);
+  sprite_->SetTexture(std::move(tex));
+  return pictured;
+}
+
+void BallData::ShowCover(const std::string& picture) {
+  if (_questionBall == nullptr || picture.empty()) return;
+  auto tex = eng::Resources::LoadTexture(picture);
+  if (!tex) return;
+  eng::Color c = eng::Color::White();
+  c.a = _questionBall->GetColor().a;
+  _questionBall->SetColor(c);
+  _questionBall->SetTexture(std::move(tex));
 }
 
 void BallData::ShowMark(const std::string& picture) {

@@ -63,6 +63,10 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   void SetLocalY(float y);
   // The shape mark of the ball's colour (a picture path; empty: none).
   void ShowMark(const std::string& picture);
+  // The ball's body: a picture when one is given and readable (true), else the shape in `color`.
+  bool SetBody(eng::Color color, const std::string& picture);
+  // The hidden-ball cover's picture (kept as it is when none is given).
+  void ShowCover(const std::string& picture);
   eng::Tween MoveLocal(eng::Vec3 to, float duration);
   eng::Tween PunchLocal();
 
@@ -74,6 +78,7 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   eng::Node* _text = nullptr;
   eng::Node* _coinStar = nullptr;
   eng::Node* _mark = nullptr;
+  bool _coinPictured = false;  // the lucky-coin ball shows its picture, sparkle included
   bool _isOpenQuestion = false;
   bool _isFull = false;
   eng::Tween _colorTween;

@@ -20,11 +20,12 @@ Loaded& State() {
   return s;
 }
 
+// The theme asset's first ball set, for a board without the catalogue.
 SkinBallColors BuiltInColors() {
   SkinBallColors c;
   c.id = "BALL_1";
   for (unsigned rgb : {0xE8363Cu, 0xFF8A1Fu, 0xFFE03Au, 0x8BE04Eu, 0x1E9E48u, 0x14B8A6u, 0x5AD8FFu,
-                       0x2F62E0u, 0x3A2A8Cu, 0xA54BE8u, 0xFF86C0u, 0xC2187Eu, 0x8A5A2Bu, 0xF4F4F4u})
+                       0x2F62E0u, 0xA54BE8u, 0xFF86C0u, 0xC2187Eu, 0x8A5A2Bu, 0xF4F4F4u, 0x828089u})
     c.colors.push_back(eng::Color::FromRgb(rgb));
   return c;
 }

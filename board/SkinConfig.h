@@ -50,6 +50,8 @@ struct SkinBallColors {
   int coin_index = 1;
   // Picture of the shape mark on the ball of each colour (resource path; empty or missing: none).
   std::vector<std::string> marks;
+  // Pictures of the special balls (resource paths; empty: drawn as tinted shapes).
+  std::string boomPicture, coinPicture, coverPicture;
   eng::Color boom = eng::Color::FromRgb(0x222222);
   eng::Color coin = eng::Color::FromRgb(0xF5C518);
 

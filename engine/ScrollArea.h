@@ -22,6 +22,8 @@ class ScrollArea : public Component, public PointerHandler {
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 p);
   void StopMovement() { velocity_ = {}; }
+  // Glide speed of the content (canvas units per second); while dragging, the speed the release would give.
+  Vec2 Velocity() const { return dragging_ ? lastDelta_ * 60.f : velocity_; }
 
   void LateUpdate(float dt) override;
 

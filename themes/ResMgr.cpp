@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Texture.h"
+#include "themes/effects/EffectLibrary.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ std::shared_ptr<eng::Texture> ResMgr::GetGameSprite(int i) {
 
 eng::Node* ResMgr::Instantiate(const std::string& name, eng::Node* parent) {
   if (name.empty()) return nullptr;
+  EffectLibrary::RegisterAll();
   if (!eng::Templates::Has(name) && !eng::Prefab::RegisterResource(name, "config/templates/" + name)) {
     eng::Log::Error("no template " + name);
     return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "state/GData.h"
+#include "themes/ResMgr.h"
 #include "themes/ThemeElement.h"
 
 namespace {
@@ -109,6 +110,12 @@ void ThemeConfig::PushToBoard() const {
     skin.TubeTemplate = tube->Look();
     SkinCatalog::SetDefaultSkin(skin);
   }
-  if (const ColorConfig* set = CurrentBall(); set && !set->colors.empty())
-    SkinCatalog::SetDefaultBallColors(set->BallColors());
+  if (const ColorConfig* set = CurrentBall(); set && !set->colors.empty()) {
+    SkinBallColors balls = set->BallColors();
+    const BallSpriteAsset& pictures = ResMgr::Instance().BallSprite();
+    balls.boomPicture = pictures.Boom;
+    balls.coinPicture = pictures.CoinBall;
+    balls.coverPicture = pictures.Question;
+    SkinCatalog::SetDefaultBallColors(balls);
+  }
 }

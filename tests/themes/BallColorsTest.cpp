@@ -89,4 +89,23 @@ TEST(BallColours, EverySetHasFourteenColoursClearlyApart) {
   }
 }
 
+TEST(BallColours, EveryBallStandsOutFromEveryBackground) {
+  const auto& config = ThemeConfig::Instance();
+  ASSERT_GE(config.backgrounds.size(), 10u);
+  double smallest = 1e9;
+  std::string pair;
+  for (const auto& set : config.colors)
+    for (size_t i = 0; i < set.colors.size(); ++i)
+      for (const auto& bg : config.backgrounds)
+        for (eng::Color shade : {bg.tint, bg.tint2}) {
+          const double d = DeltaE2000(ToLab(set.BallColors().colors[i]), ToLab(shade));
+          if (d < smallest) {
+            smallest = d;
+            pair = set.id + " " + set.colors[i] + " on " + bg.id;
+          }
+        }
+  std::cout << "smallest CIEDE2000 between a ball and a background: " << smallest << " (" << pair << ")\n";
+  EXPECT_GE(smallest, 20.0) << pair;
+}
+
 }  // namespace

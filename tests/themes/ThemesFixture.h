@@ -17,6 +17,8 @@
 #include "sdk/ZelkoSDK.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
+#include "engine/Templates.h"
+#include "themes/ResMgr.h"
 #include "themes/TableMgr.h"
 #include "themes/TableReader.h"
 #include "themes/ThemeConfig.h"
@@ -41,6 +43,8 @@ class ThemesFixture : public ::testing::Test {
     TableReader::ClearResoource();
     ThemeConfig::ResetForTests();
     SkinCatalog::ResetForTests();
+    ResMgr::ResetForTests();
+    eng::Templates::ResetForTests();
   }
 
   // A player on `level` with the table `rows` (title row first) as the theme table.

@@ -1,27 +1,35 @@
 #!/usr/bin/env python3
 """Picks the ball colour sets of data/config/ThemeConfig.json: for each set, a style (lightness and
 chroma ranges in CIE LCh) and 14 colours chosen from the sRGB gamut inside it so that the smallest
-CIEDE2000 difference between two colours of the set is as large as the greedy search finds.
-Deterministic; prints one JSON object {set id: [colours]} to paste or merge into the asset.
-Usage: tools/art/palettes.py [SET_ID ...]"""
+CIEDE2000 difference between two colours of the set is as large as the greedy search finds. Only
+colours at least READABLE away from every background colour of the asset are candidates, so balls
+stay readable on every background. Deterministic; with --write the sets replace those in the asset,
+otherwise one JSON object {set id: [colours]} is printed.
+Usage: tools/art/palettes.py [--write] [SET_ID ...] (from the repository root)"""
 import itertools
 import json
 import math
 import sys
 
+ASSET = "data/config/ThemeConfig.json"
+READABLE = 22.0  # smallest CIEDE2000 difference between a ball and a background colour
+
 # id: (L range, C range, anchors that must be in the set, note)
 STYLES = {
+    "BALL_1": ((45, 97), (0, 110), ["#E8363C", "#FF8A1F", "#FFE03A", "#8BE04E", "#1E9E48", "#14B8A6", "#5AD8FF",
+                                    "#2F62E0", "#A54BE8", "#FF86C0", "#C2187E", "#8A5A2B", "#F4F4F4"],
+               "bright: the new player's set, chosen by hand but for its last colour"),
     "BALL_2": ((62, 92), (28, 60), ["#FF8FA3", "#8FD3FF"], "candy: light and soft"),
-    "BALL_3": ((36, 66), (40, 95), ["#B0123A", "#0F5FA8"], "jewels: deep and rich"),
+    "BALL_3": ((45, 70), (40, 95), ["#D81B4A", "#2F7FD0"], "jewels: deep and rich"),
     "BALL_4": ((55, 92), (60, 130), ["#FF2BD6", "#21F0FF"], "neon: loud and bright"),
-    "BALL_5": ((38, 85), (20, 70), ["#C8553D", "#4E8F3A"], "garden: warm earth and leaves"),
-    "BALL_6": ((36, 90), (25, 90), ["#1565C0", "#00BFA5"], "ocean: cool first"),
-    "BALL_7": ((40, 88), (35, 100), ["#FF6D00", "#D50000"], "sunset: warm first"),
-    "BALL_8": ((38, 97), (0, 80), ["#FFFFFF", "#5A5A5A"], "marble: with black and white"),
+    "BALL_5": ((45, 85), (20, 70), ["#C8553D", "#4E8F3A"], "garden: warm earth and leaves"),
+    "BALL_6": ((45, 90), (25, 90), ["#2F80E0", "#00BFA5"], "ocean: cool first"),
+    "BALL_7": ((45, 88), (35, 100), ["#FF6D00", "#E53935"], "sunset: warm first"),
+    "BALL_8": ((45, 97), (0, 80), ["#FFFFFF", "#8A8A8A"], "marble: with black and white"),
     "BALL_9": ((45, 90), (30, 85), ["#FFD54F", "#7E57C2"], "sweets"),
     # Every ball of this set also carries a shape mark; the colours spread over lightness too, so
     # that they stay apart when hues merge.
-    "BALL_10": ((36, 95), (20, 90), ["#0072B2", "#E69F00"], "colour-blind: with shape marks"),
+    "BALL_10": ((45, 95), (20, 90), ["#3A9BDC", "#E69F00"], "colour-blind: with shape marks"),
 }
 COUNT = 14
 
@@ -103,7 +111,11 @@ def rgb_of(text):
     return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5))
 
 
-def candidates(lrange, crange):
+def readable(lab, backgrounds):
+    return all(de2000(lab, b) >= READABLE for b in backgrounds)
+
+
+def candidates(lrange, crange, backgrounds):
     out = []
     for L in range(lrange[0], lrange[1] + 1, 3):
         for C in range(crange[0], crange[1] + 1, 5):
@@ -111,13 +123,15 @@ def candidates(lrange, crange):
                 rgb = lab_to_srgb((L, C * math.cos(math.radians(h)), C * math.sin(math.radians(h))))
                 if rgb is not None:
                     text = hex_of(rgb)
-                    out.append((text, srgb_to_lab(rgb_of(text))))
+                    lab = srgb_to_lab(rgb_of(text))
+                    if readable(lab, backgrounds):
+                        out.append((text, lab))
     return out
 
 
-def pick(style):
+def pick(style, backgrounds):
     lrange, crange, anchors, _ = style
-    pool = candidates(lrange, crange)
+    pool = candidates(lrange, crange, backgrounds)
     chosen = [(a, srgb_to_lab(rgb_of(a))) for a in anchors]
     while len(chosen) < COUNT:
         best = max(pool, key=lambda c: min(de2000(c[1], s[1]) for s in chosen))
@@ -141,8 +155,21 @@ def pick(style):
 
 
 def main():
-    ids = sys.argv[1:] or list(STYLES)
-    print(json.dumps({i: pick(STYLES[i]) for i in ids}, indent=1))
+    args = sys.argv[1:]
+    write = "--write" in args
+    ids = [a for a in args if a != "--write"] or list(STYLES)
+    with open(ASSET) as f:
+        asset = json.load(f)
+    backgrounds = [srgb_to_lab(rgb_of(b[k])) for b in asset["backgrounds"] for k in ("tint", "tint2")]
+    sets = {i: pick(STYLES[i], backgrounds) for i in ids}
+    if not write:
+        print(json.dumps(sets, indent=1))
+        return
+    for entry in asset["colors"]:
+        if entry["id"] in sets:
+            entry["colors"] = sets[entry["id"]]
+    with open(ASSET, "w") as f:
+        f.write(json.dumps(asset, indent=1) + "\n")
 
 
 if __name__ == "__main__":

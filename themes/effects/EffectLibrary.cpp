@@ -1,0 +1,212 @@
+#include "themes/effects/EffectLibrary.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "engine/Resources.h"
+#include "themes/effects/EffectLifetime.h"
+#include "themes/effects/GuideHandMotion.h"
+#include "themes/effects/ParticleBurst.h"
+#include "themes/effects/PulseRing.h"
+
+namespace {
+
+using eng::Color;
+
+const std::vector<Color>& Confetti() {
+  static const std::vector<Color> c{Color::FromRgb(0xFF5A5F), Color::FromRgb(0xFFC93C), Color::FromRgb(0x3EC1D3),
+                                    Color::FromRgb(0x8BE04E), Color::FromRgb(0xA66CFF), Color::FromRgb(0xFF86C0)};
+  return c;
+}
+
+// An effect: a root that removes itself when its longest part is over, with bursts and pulses under it.
+class EffectBuilder {
+ public:
+  explicit EffectBuilder(const char* name) : root_(eng::Node::Create(name)) {}
+  EffectBuilder& Burst(const ParticleStyle& s) {
+    auto* b = root_->CreateChild("Burst")->AddComponent<ParticleBurst>();
+    b->Configure(s);
+    duration_ = std::max(duration_, b->Duration());
+    return *this;
+  }
+  EffectBuilder& Pulse(const PulseStyle& s) {
+    auto* p = root_->CreateChild("Pulse")->AddComponent<PulseRing>();
+    p->Configure(s);
+    duration_ = std::max(duration_, p->Duration());
+    return *this;
+  }
+  std::unique_ptr<eng::Node> Done() {
+    root_->AddComponent<EffectLifetime>()->SetDuration(duration_);
+    return std::move(root_);
+  }
+
+ private:
+  std::unique_ptr<eng::Node> root_;
+  float duration_ = 0.f;
+};
+
+ParticleStyle Sparkles(int count, float speed, float size) {
+  ParticleStyle s;
+  s.count = count;
+  s.texture = "art/effects/glint";
+  s.speedMin = speed * 0.4f;
+  s.speedMax = speed;
+  s.sizeStart = size;
+  s.sizeEnd = 0.f;
+  s.lifeMin = 0.5f;
+  s.lifeMax = 0.9f;
+  s.spin = 180.f;
+  s.colors = {Color::White(), Color::FromRgb(0xFFF3B0)};
+  return s;
+}
+
+std::unique_ptr<eng::Node> WinEffect() {
+  ParticleStyle confetti;
+  confetti.count = 70;
+  confetti.emitTime = 0.25f;
+  confetti.shape = {eng::Shape::RoundedRect, 0.02f, false, 0.f};
+  confetti.aspect = {1.f, 0.55f};
+  confetti.angle = 90.f;
+  confetti.spread = 110.f;
+  confetti.speedMin = 5.f;
+  confetti.speedMax = 10.f;
+  confetti.gravity = 9.f;
+  confetti.sizeStart = confetti.sizeEnd = 0.28f;
+  confetti.spin = 540.f;
+  confetti.lifeMin = 1.4f;
+  confetti.lifeMax = 2.2f;
+  confetti.fadeFrom = 0.75f;
+  confetti.colors = Confetti();
+  PulseStyle flash;
+  flash.duration = 0.7f;
+  flash.size = 3.f;
+  flash.color = Color{1.f, 0.95f, 0.7f, 0.9f};
+  return EffectBuilder("WinEffect").Pulse(flash).Burst(confetti).Burst(Sparkles(24, 4.f, 0.45f)).Done();
+}
+
+std::unique_ptr<eng::Node> FullSparkle() { return EffectBuilder("FullSparkle").Burst(Sparkles(18, 2.5f, 0.35f)).Done(); }
+
+std::unique_ptr<eng::Node> FullRing() {
+  PulseStyle ring;
+  ring.duration = 0.55f;
+  ring.size = 1.2f;
+  ring.toScale = 2.2f;
+  ring.color = Color{1.f, 1.f, 1.f, 0.85f};
+  PulseStyle inner = ring;
+  inner.delay = 0.12f;
+  inner.toScale = 1.6f;
+  ParticleStyle dots;
+  dots.count = 12;
+  dots.speedMin = dots.speedMax = 2.2f;
+  dots.sizeStart = 0.14f;
+  dots.lifeMin = dots.lifeMax = 0.5f;
+  return EffectBuilder("FullRing").Pulse(ring).Pulse(inner).Burst(dots).Done();
+}
+
+std::unique_ptr<eng::Node> FullConfetti() {
+  ParticleStyle s;
+  s.count = 28;
+  s.shape = {eng::Shape::Rect, 0.f, false, 0.f};
+  s.aspect = {1.f, 0.5f};
+  s.spread = 70.f;
+  s.speedMin = 3.f;
+  s.speedMax = 6.f;
+  s.gravity = 8.f;
+  s.sizeStart = s.sizeEnd = 0.18f;
+  s.spin = 720.f;
+  s.lifeMin = 0.8f;
+  s.lifeMax = 1.2f;
+  s.colors = Confetti();
+  return EffectBuilder("FullConfetti").Burst(s).Done();
+}
+
+std::unique_ptr<eng::Node> FullBubbles() {
+  ParticleStyle s;
+  s.count = 16;
+  s.emitTime = 0.4f;
+  s.shape = {eng::Shape::Ring, 0.f, false, 0.03f};
+  s.spawnBox = {0.8f, 2.f};
+  s.spread = 30.f;
+  s.speedMin = 1.f;
+  s.speedMax = 2.f;
+  s.gravity = -1.f;  // rising faster as they go
+  s.sizeStart = 0.12f;
+  s.sizeEnd = 0.3f;
+  s.lifeMin = 0.7f;
+  s.lifeMax = 1.1f;
+  s.colors = {Color{1.f, 1.f, 1.f, 0.8f}, Color{0.75f, 0.95f, 1.f, 0.8f}};
+  return EffectBuilder("FullBubbles").Burst(s).Done();
+}
+
+std::unique_ptr<eng::Node> FullGlow() {
+  PulseStyle beam;
+  beam.shape = {eng::Shape::RoundedRect, 0.5f, true, 0.f};
+  beam.duration = 0.6f;
+  beam.size = 1.1f;
+  beam.aspect = {1.f, 4.2f};
+  beam.fromScale = 1.f;
+  beam.toScale = 1.15f;
+  beam.color = Color{1.f, 0.93f, 0.6f, 0.6f};
+  ParticleStyle rise = Sparkles(10, 2.f, 0.25f);
+  rise.spread = 20.f;
+  rise.spawnBox = {0.6f, 2.5f};
+  return EffectBuilder("FullGlow").Pulse(beam).Burst(rise).Done();
+}
+
+std::unique_ptr<eng::Node> ApertureEffect() {
+  EffectBuilder b("ApertureEffect");
+  for (int i = 0; i < 3; ++i) {
+    PulseStyle ring;
+    ring.delay = 0.12f * static_cast<float>(i);
+    ring.duration = 0.7f;
+    ring.size = 1.4f;
+    ring.fromScale = 0.2f;
+    ring.toScale = 1.6f;
+    ring.shape.ringWidth = 0.06f;
+    ring.color = Color{1.f, 0.85f, 0.35f, 0.9f};
+    b.Pulse(ring);
+  }
+  PulseStyle star;
+  star.texture = "art/effects/star";
+  star.duration = 0.8f;
+  star.size = 0.9f;
+  star.fromScale = 0.2f;
+  star.toScale = 1.2f;
+  star.spin = 90.f;
+  star.color = Color::FromRgb(0xFFE27A);
+  b.Pulse(star);
+  b.Burst(Sparkles(14, 3.f, 0.3f));
+  return b.Done();
+}
+
+std::unique_ptr<eng::Node> Picture(const char* name, const char* texture, float size) {
+  auto node = eng::Node::Create(name);
+  auto* sprite = node->AddComponent<eng::Sprite>(eng::Resources::LoadTexture(texture));
+  sprite->SetSize({size, size});
+  sprite->SetSortingOrder(40);
+  return node;
+}
+
+}  // namespace
+
+void EffectLibrary::RegisterAll() {
+  if (eng::Templates::Has("WinEffect")) return;
+  eng::Templates::Register("WinEffect", WinEffect);
+  eng::Templates::Register("FullSparkle", FullSparkle);
+  eng::Templates::Register("FullRing", FullRing);
+  eng::Templates::Register("FullConfetti", FullConfetti);
+  eng::Templates::Register("FullBubbles", FullBubbles);
+  eng::Templates::Register("FullGlow", FullGlow);
+  eng::Templates::Register("ApertureEffect", ApertureEffect);
+  eng::Templates::Register("GuideHand", [] {
+    auto hand = Picture("GuideHand", "art/objects/hand", 1.2f);
+    // The fingertip sits on the node's position: the picture's top middle.
+    hand->GetComponent<eng::Sprite>()->SetPivot({0.5f, 1.f});
+    hand->AddComponent<GuideHandMotion>();
+    return hand;
+  });
+  eng::Templates::Register("FlyCoin", [] { return Picture("FlyCoin", "art/objects/coin", 0.6f); });
+}
