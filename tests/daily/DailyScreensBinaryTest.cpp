@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DateTime.h"
+#include "engine/Resources.h"
 #include "levelfiles/DailyChallengeLevelMgr.h"
-#include "levelfiles/LevelMgr.h"
 
 namespace {
 
@@ -216,28 +216,32 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
   EXPECT_EQ(after[0]["coins"], 0);
 }
 
-// Winning normal level N with its stored solution and going on to level N + 1.
+// The taps that win normal level N (of the first built-in stage) with its stored solution, then Next.
 std::vector<std::string> WinAndGoOn(int level) {
-  std::vector<std::string> lines{"set-level " + std::to_string(level), "wait 0.5"};
-  LevelMgr::Instance().Init();
-  for (const auto& step : LevelMgr::Instance().GetLevel(level).steps)
-    lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0]), "tap-tube " + std::to_string(step[1]), "wait 0.8"});
+  std::vector<std::string> lines;
+  const auto stage = eng::Resources::LoadJson("data/stage_01");
+  for (const auto& step : (*stage)["levels"][level - 1]["steps"])
+    lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0].get<int>()),
+                               "tap-tube " + std::to_string(step[1].get<int>()), "wait 0.8"});
   lines.insert(lines.end(), {"wait 2", "press Success/NextBtn", "wait 1", "dump"});
   return lines;
 }
 
 TEST_F(DailyScreensBinary, TheUnlockPopUpComesExactlyAtTheLevelOfTheNextTrackTheme) {
-  auto before = Run(WinAndGoOn(8));  // entering 9: the next track theme comes at 10
+  std::vector<std::string> lines{"set-level 8", "wait 0.5"};
+  for (int level : {8, 9}) {
+    auto win = WinAndGoOn(level);
+    lines.insert(lines.end(), win.begin(), win.end());
+  }
+  auto d = Run(lines);
   ASSERT_EQ(code, 0) << errors;
-  ASSERT_EQ(before.size(), 1u);
-  EXPECT_EQ(before[0]["normal_level"], 9);
-  EXPECT_EQ(before[0]["open"], json::array());
-  auto at = Run(WinAndGoOn(9));
-  ASSERT_EQ(code, 0) << errors;
-  ASSERT_EQ(at.size(), 1u);
-  EXPECT_EQ(at[0]["normal_level"], 10);
-  EXPECT_EQ(at[0]["open"], json::array({"UnlockThemeView"}));
-  EXPECT_EQ(at[0]["themes"]["next_unlock"], "THEME_2");
+  ASSERT_EQ(d.size(), 2u);
+  // Entering 9: the next track theme comes at 10.
+  EXPECT_EQ(d[0]["normal_level"], 9);
+  EXPECT_EQ(d[0]["open"], json::array());
+  EXPECT_EQ(d[1]["normal_level"], 10);
+  EXPECT_EQ(d[1]["open"], json::array({"UnlockThemeView"}));
+  EXPECT_EQ(d[1]["themes"]["next_unlock"], "THEME_2");
 }
 
 TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {
