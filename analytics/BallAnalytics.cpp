@@ -62,11 +62,12 @@ bool BallAnalytics::IsMilestone(int bPlay, int count) {
 
 // ---------------------------------------------------------------- screens
 
-void BallAnalytics::ShowHomePage() { ZelkoSDK::SetScreen("home", "MainView"); }
-void BallAnalytics::ShowGamePage() { ZelkoSDK::SetScreen("game", "GameView"); }
-void BallAnalytics::ShowSuccessPage() { ZelkoSDK::SetScreen("success", "SuccessView"); }
-void BallAnalytics::ShowRatingPage() { ZelkoSDK::SetScreen("rating", "RateView"); }
-void BallAnalytics::ShowSettingPage() { ZelkoSDK::SetScreen("settings", "SettingView"); }
+// The first screens show before the facade has started: their records wait like the level's.
+void BallAnalytics::ShowHomePage() { SendOrHold([] { ZelkoSDK::SetScreen("home", "MainView"); }); }
+void BallAnalytics::ShowGamePage() { SendOrHold([] { ZelkoSDK::SetScreen("game", "GameView"); }); }
+void BallAnalytics::ShowSuccessPage() { SendOrHold([] { ZelkoSDK::SetScreen("success", "SuccessView"); }); }
+void BallAnalytics::ShowRatingPage() { SendOrHold([] { ZelkoSDK::SetScreen("rating", "RateView"); }); }
+void BallAnalytics::ShowSettingPage() { SendOrHold([] { ZelkoSDK::SetScreen("settings", "SettingView"); }); }
 
 // ---------------------------------------------------------------- level lifecycle
 

@@ -1,13 +1,27 @@
-// Dump fields of the special rules in play: the bomb, the lucky coin and the guide.
-#include <nlohmann/json.hpp>
+// The level's ties to the screens (toasts, texts, the booster pop-up), and the dump
+// fields of the special rules in play: the bomb, the lucky coin, the guide.
 
 #include "app/AppHooks.h"
 #include "board/BallData.h"
 #include "board/TubeData.h"
 #include "engine/script/ScriptDriver.h"
 #include "level/GameMgr.h"
+#include "level/LevelHooks.h"
+#include "ui/LocalizedText.h"
+#include "ui/UIMgr.h"
 
 namespace {
+
+struct PlayWiring {
+  PlayWiring() {
+    LevelHooks::Toast = [](const std::string& key) { UIMgr::Get().ShowToast(LocalizedText::Lookup(key)); };
+    LevelHooks::Localize = [](const std::string& key) { return LocalizedText::Lookup(key); };
+    LevelHooks::OpenBuyBooster = [](BoosterType type, int count) {
+      UIMgr::Get().Open(EUIPanel::BuyBoosterView, nlohmann::json::array({static_cast<int>(type), count}));
+    };
+  }
+};
+const PlayWiring wiring;
 
 AppStartup scriptPlay(10, [](const AppOptions&) {
   auto& d = eng::ScriptDriver::Get();

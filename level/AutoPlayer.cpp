@@ -24,7 +24,13 @@ void AutoPlayer::Start(GameMgr* mgr, int levels, std::function<void(const std::s
   EventMgr::Add(GEvent::GE_GameStart, this, &AutoPlayer::OnGameStart);
   _newLevel = false;
   _mgr->SetAutoStepping(true);
-  BeginLevel();
+  if (_mgr->Tubes().empty()) {
+    // No level is built yet (the main screen shows): the first one starts when the screens move on.
+    _phase = Phase::Advancing;
+    _phaseTime = 0.0;
+  } else {
+    BeginLevel();
+  }
 }
 
 void AutoPlayer::Stop() {

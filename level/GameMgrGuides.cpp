@@ -57,8 +57,9 @@ void GameMgr::PlaceHand(int tube) {
   if (t == nullptr) return;
   if (handObj == nullptr) handObj = BuildHand(TubeParentTran);
   eng::TweenMgr::Get().KillTarget(handObj);
+  // Just under the tube, pointing up at it.
   eng::Vec3 pos = t->BottomPos();
-  pos.y -= _curSkin.TubeHeight / 2.f;
+  pos.y -= 0.1f;
   handObj->SetLocalPosition(pos);
   eng::Tweens::LocalMoveY(*handObj, pos.y + 0.35f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
 }

@@ -55,3 +55,8 @@ void ThemeBackground::Refresh() {
   picture_->SetTexture(tex);
   picture_->SetType(eng::ImageType::Simple);
 }
+
+void ThemeBackground::PlacePicture(float anchoredY) {
+  if (picture_ == nullptr || picture_->GetNode()->Rect() == nullptr) return;
+  picture_->GetNode()->Rect()->SetStretch({0.f, -anchoredY}, {0.f, anchoredY});
+}

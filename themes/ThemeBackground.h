@@ -16,6 +16,8 @@ class ThemeBackground : public eng::Component {
   void OnDestroy() override;
   // Shows the background theme in use.
   void Refresh();
+  // Moves the background picture down by the game screen's top bar (canvas units; the gradient stays).
+  void PlacePicture(float anchoredY);
 
  private:
   eng::Image* gradient_ = nullptr;

@@ -130,6 +130,8 @@ TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {
 
 TEST(LoopBinary, SettingsSwitchesSurviveARestartAndTheBackKeyOnTheMainScreenQuits) {
   Player p("loop_settings");
+  // Past level 1, whose player starts in the game over the main screen.
+  ASSERT_EQ(p.Run("", "set-level 2\n").code, 0);
   const std::string tgl = "press Setting/Box/Switches/";
   Result r = p.Run("", "show-panel Main\nframes 5\npress Main/SettingBtn\nframes 5\n" + tgl + "SoundRow/SoundTgl\n" + tgl +
                            "MusicRow/MusicTgl\n" + tgl + "VibrationRow/VibrationTgl\nkey back\nframes 2\ndump\n"

@@ -62,8 +62,9 @@ TEST(BoardScript, TapTubePoursAndDumpShowsTheBoard) {
   EXPECT_NE(r.out.find(R"("pours":1)", lifted), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(R"({"balls":[1,1,1,1],"capacity":4)", lifted), std::string::npos) << r.out;
 
-  // The won level was stored: the next run shows level 2, of three tubes.
-  ProcessRun bad = Vialyn(args, "tap-tube 7\\n");
+  // The won level was stored: the next run opens on the main screen, and Play shows level 2, of
+  // three tubes.
+  ProcessRun bad = Vialyn(args, "press UIRoot/Normal/Main/PlayBtn\\ntap-tube 7\\n");
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.out.find("tap-tube: no tube 7 (the board has 3)"), std::string::npos) << bad.out;
   std::filesystem::remove_all(dir);
@@ -90,8 +91,10 @@ TEST(BoardScript, SetLevelReplacesTheBoardInPlayWithTheChosenLevel) {
   // A lifted ball and a pour on level 1 must not survive the jump.
   ProcessRun jump = Vialyn(args, "tap-tube 1\\nwait 0.2\\nset-level 12\\nframes 2\\ndump\\n");
   ASSERT_EQ(jump.code, 0) << jump.out;
-  // The board a fresh start on the stored level 12 builds.
-  ProcessRun fresh = Vialyn(args, "dump\\n");
+  // The board a fresh start on the stored level 12 builds once Play is pressed (past the fortune
+  // wheel, which offers its free spin on the day's first start from level 9 on).
+  ProcessRun fresh = Vialyn(args, "frames 40\\npress UIRoot/Mask/FortuneWheelView/Box/CloseBtn\\nframes 40\\n"
+                                  "press UIRoot/Normal/Main/PlayBtn\\ndump\\n");
   ASSERT_EQ(fresh.code, 0) << fresh.out;
   const auto a = Dumps(jump.out);
   const auto b = Dumps(fresh.out);

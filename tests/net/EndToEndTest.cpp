@@ -102,9 +102,9 @@ TEST(EndToEnd, TheGameFetchesANewMapFromTheHostAndPlaysItsLevels) {
   EXPECT_TRUE(fs::exists(dir / "data/cache/1800000000000/stage_01"));
   EXPECT_NE(ReadAll(dir / "serve.log").find("GET /normal/mapdata.json 200"), std::string::npos);
 
-  // The next run starts on level 6 with its stage file gone: the level shown at start asks for it.
+  // The next run starts on level 6 with its stage file gone: the level Play shows asks for it.
   fs::remove(dir / "data/cache/1800000000000/stage_01");
-  Shell("echo wait-downloads | " + kBin + "/vialyn --headless --data-dir data --remote-config rc.json --script -"
+  Shell("printf 'press UIRoot/Normal/Main/PlayBtn\\nwait-downloads\\n' | " + kBin + "/vialyn --headless --data-dir data --remote-config rc.json --script -"
         " 2>>game.log", code);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(fs::exists(dir / "data/cache/1800000000000/stage_01"));
