@@ -15,7 +15,10 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Where the built-in resources live when running from the build tree.
 set(VIALYN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
-set(VIALYN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+set(VIALYN_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VIALYN_WARNINGS -Wshadow=local)  # clang has no local-only form
+endif()
 if(VIALYN_WERROR)
   list(APPEND VIALYN_WARNINGS -Werror)
 endif()

@@ -76,6 +76,10 @@ int RunGenerate(const Args& args, std::ostream& out, std::ostream& err) {
     err << "the daily levels are not downloaded; a host folder takes normal or specified\n";
     return kExitBadInput;
   }
+  if (host && !IsHostVersion(g.updateAt)) {
+    err << "--update-at must be a number (it names the stage folder): \"" << g.updateAt << "\"\n";
+    return kExitBadInput;
+  }
   const std::filesystem::path dir = host ? o.Get("host-dir") : o.Get("out");
   auto make = [&](const std::string& name, SetKind kind, LevelSet (*fn)(const GenerateOptions&)) {
     if (which != name && which != "all") return true;

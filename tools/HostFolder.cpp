@@ -18,17 +18,14 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& text, std:
   return !ec;
 }
 
-bool IsPlainName(const std::string& s) {
-  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
-  return true;
-}
-
 }  // namespace
+
+bool IsHostVersion(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 const char* HostSetName(SetKind kind) { return kind == SetKind::Specified ? "specified" : "normal"; }
 
 bool WriteHostSet(const std::filesystem::path& dir, SetKind kind, LevelSet set, std::string& error) {
-  if (!IsPlainName(set.map.updateAt)) {
+  if (!IsHostVersion(set.map.updateAt)) {
     error = "--update-at must be a number (it names the stage folder): \"" + set.map.updateAt + "\"";
     return false;
   }

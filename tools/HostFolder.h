@@ -13,6 +13,10 @@
 
 namespace levels {
 
+// A map version fit to name a stage folder: digits only (the shipped versions are millisecond
+// time stamps).
+bool IsHostVersion(const std::string& updateAt);
+
 // "normal" or "specified".
 const char* HostSetName(SetKind kind);
 

@@ -26,15 +26,19 @@ TEST_F(RemoteConfigTest, ValuesComeFromTheOverrideFileThenTheDefaultsThenTheCall
 }
 
 TEST_F(RemoteConfigTest, ABrokenOverrideFileIsReportedAndIgnored) {
-  for (auto text : {"{not json", "[1,2,3]"}) {
+  // Beside broken texts: nesting past the bound, and a file past the size bound (refused unread).
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string huge(5 << 20, '[');
+  for (const std::string& text : {std::string("{not json"), std::string("[1,2,3]"), "{\"a\":" + deep + "}", huge}) {
     Reset();
     lines.clear();
     Write("remote_bad.json", text);
     zelko::RuntimeOptions o;
     o.remoteConfigFile = "remote_bad.json";
     ZelkoSDK::Configure(o);
-    EXPECT_EQ(Count("Remote config override ignored"), 1) << text;
+    EXPECT_EQ(Count("Remote config override ignored"), 1) << text.substr(0, 20);
     EXPECT_EQ(ZelkoSDK::GetRemoteString("music_config", "none"), "none");
+    for (const auto& l : lines) EXPECT_LT(l.text.size(), 300u);
   }
   Reset();
   lines.clear();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/store/PrefStore.h"
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +120,41 @@ TEST(StateApp, ScriptsSetRemoteValuesAndStartFromAChosenPlayerState) {
   auto again = RunGame(dir, "dump\n");
   ASSERT_EQ(again.dumps.size(), 1u);
   EXPECT_EQ(again.dumps[0]["coins"], 40);
+}
+
+// Hostile texts in the store and the override file: the game starts, says so in short lines, and the
+// player keeps the level and coins the store holds.
+TEST(StateApp, DeeplyNestedAndOutOfRangeTextsCostNoProgressAndOnlyShortLines) {
+  const std::string dir = "app_hostile_texts";
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(RunGame(dir, "set-level 9\nadd-coins 50\nframes 2\n").code, 0);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  {
+    eng::PrefStore store;
+    ASSERT_TRUE(store.Open(dir + "/data/prefs.sqlite"));
+    auto record = nlohmann::json::parse(store.GetString("UserData_RELEASE"));
+    ASSERT_EQ(record["Coins"], 50);
+    record.erase("GapDays");
+    std::string text = record.dump();
+    text.insert(1, "\"GapDays\":" + deep + ",");
+    store.SetString("UserData_RELEASE", text);
+    ASSERT_TRUE(store.Save());
+  }
+  std::ofstream(dir + "/remote.json") << R"({"luckyspin_config":)" << deep
+                                      << R"(,"zelko_services":{"version":1e30},)"
+                                      << R"("specified_level_config":{"enable":true,"start":-2147483648,"offset":1e10}})";
+  auto r = RunGame(dir, "frames 5\ndump\n", "--remote-config " + dir + "/remote.json");
+  ASSERT_EQ(r.code, 0) << r.out.substr(0, 300);
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_EQ(r.dumps[0]["normal_level"], 9);
+  EXPECT_EQ(r.dumps[0]["coins"], 50);
+  std::ifstream err(dir + "/err.txt");
+  bool told = false;
+  for (std::string line; std::getline(err, line);) {
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+    told = told || line.find("GapDays") != std::string::npos;
+  }
+  EXPECT_TRUE(told);
 }
 
 TEST(StateApp, BadScriptArgumentsAndABrokenOverrideFileAreReported) {

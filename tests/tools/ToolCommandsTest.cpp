@@ -60,6 +60,10 @@ TEST(ToolBadInput, GetsAClearMessageAndANonZeroExit) {
       {"unknown level set", "generate bonus --out gen", "", "unknown level set"},
       {"unknown option", "check --fast", "", "unknown option"},
       {"unknown command", "frobnicate", "", "unknown command"},
+      {"host folder version that is no number", "generate normal --host-dir host --update-at ../x", "", "--update-at"},
+      {"daily levels for a host folder", "generate daily --host-dir host", "", "not downloaded"},
+      {"both destinations", "generate normal --out gen --host-dir host", "", "usage"},
+      {"serve without a folder", "serve no_such_folder", "", "no folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,4 +129,38 @@ TEST(ToolStats, CountsTheShippedSetsAndGivesACurvePerStage) {
   EXPECT_GT(normal.back()["score"].get<double>(), 3 * normal.front()["score"].get<double>());
   EXPECT_GE(normal.back()["colours"].get<double>(), 12.0);
   EXPECT_EQ(j["curve"]["daily"].size(), 2u);
+}
+
+// A content host's folder: maps whose stage addresses lie under the folder, stage files that
+// pass the level check, and the settings that point a game at the server.
+TEST(ToolHostFolder, GenerateWritesANewVersionAndServePointsTheGameAtIt) {
+  namespace fs = std::filesystem;
+  fs::remove_all("host");
+  const ToolRun gen = Tool("generate all --host-dir host --count 6 --stage-size 3 --update-at 1900000000000");
+  ASSERT_EQ(gen.code, 0) << gen.out;
+  for (const char* set : {"normal", "specified"}) {
+    SCOPED_TRACE(set);
+    std::ifstream in(fs::path("host") / set / "mapdata.json");
+    const auto map = nlohmann::json::parse(in);
+    EXPECT_EQ(map["update_at"], "1900000000000");
+    ASSERT_EQ(map["stages"].size(), 2u);
+    for (const auto& stage : map["stages"]) {
+      const std::string url = stage["url"];
+      EXPECT_EQ(url.rfind(std::string(set) + "/1900000000000/", 0), 0u) << url;
+      EXPECT_TRUE(fs::exists(fs::path("host") / url)) << url;
+    }
+  }
+  EXPECT_FALSE(fs::exists("host/DailyChallenge"));
+
+  const ToolRun serve = Tool("serve host --port 0 --seconds 0.2 --remote-config-out rc.json");
+  ASSERT_EQ(serve.code, 0) << serve.out;
+  EXPECT_NE(serve.out.find("serving host at http://127.0.0.1:"), std::string::npos) << serve.out;
+  std::ifstream in("rc.json");
+  const auto rc = nlohmann::json::parse(in);
+  const std::string base = rc["cdn_config"]["main"];
+  EXPECT_NE(serve.out.find(base), std::string::npos);
+  EXPECT_EQ(rc["main_levels_config"]["update_at"], "1900000000000");
+  EXPECT_EQ(rc["main_levels_config"]["url"], "normal/mapdata.json");
+  EXPECT_EQ(rc["main_levels_config"]["start_level"], 1);
+  EXPECT_EQ(rc["specified_levels_config"]["url"], "specified/mapdata.json");
 }

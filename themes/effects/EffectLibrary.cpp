@@ -16,7 +16,7 @@ namespace {
 
 using eng::Color;
 
-const std::vector<Color>& Confetti() {
+const std::vector<Color>& ConfettiColors() {
   static const std::vector<Color> c{Color::FromRgb(0xFF5A5F), Color::FromRgb(0xFFC93C), Color::FromRgb(0x3EC1D3),
                                     Color::FromRgb(0x8BE04E), Color::FromRgb(0xA66CFF), Color::FromRgb(0xFF86C0)};
   return c;
@@ -63,23 +63,29 @@ ParticleStyle Sparkles(int count, float speed, float size) {
   return s;
 }
 
+// Paper pieces thrown up in a fan, falling and tumbling.
+ParticleStyle Confetti(int count, float spread, float speedMin, float speedMax, float size, float lifeMin,
+                       float lifeMax) {
+  ParticleStyle s;
+  s.count = count;
+  s.shape = {eng::Shape::RoundedRect, size * 0.08f, false, 0.f};
+  s.aspect = {1.f, 0.55f};
+  s.spread = spread;
+  s.speedMin = speedMin;
+  s.speedMax = speedMax;
+  s.gravity = 9.f;
+  s.sizeStart = s.sizeEnd = size;
+  s.spin = 600.f;
+  s.lifeMin = lifeMin;
+  s.lifeMax = lifeMax;
+  s.fadeFrom = 0.75f;
+  s.colors = ConfettiColors();
+  return s;
+}
+
 std::unique_ptr<eng::Node> WinEffect() {
-  ParticleStyle confetti;
-  confetti.count = 70;
+  ParticleStyle confetti = Confetti(70, 110.f, 5.f, 10.f, 0.28f, 1.4f, 2.2f);
   confetti.emitTime = 0.25f;
-  confetti.shape = {eng::Shape::RoundedRect, 0.02f, false, 0.f};
-  confetti.aspect = {1.f, 0.55f};
-  confetti.angle = 90.f;
-  confetti.spread = 110.f;
-  confetti.speedMin = 5.f;
-  confetti.speedMax = 10.f;
-  confetti.gravity = 9.f;
-  confetti.sizeStart = confetti.sizeEnd = 0.28f;
-  confetti.spin = 540.f;
-  confetti.lifeMin = 1.4f;
-  confetti.lifeMax = 2.2f;
-  confetti.fadeFrom = 0.75f;
-  confetti.colors = Confetti();
   PulseStyle flash;
   flash.duration = 0.7f;
   flash.size = 3.f;
@@ -107,20 +113,7 @@ std::unique_ptr<eng::Node> FullRing() {
 }
 
 std::unique_ptr<eng::Node> FullConfetti() {
-  ParticleStyle s;
-  s.count = 28;
-  s.shape = {eng::Shape::Rect, 0.f, false, 0.f};
-  s.aspect = {1.f, 0.5f};
-  s.spread = 70.f;
-  s.speedMin = 3.f;
-  s.speedMax = 6.f;
-  s.gravity = 8.f;
-  s.sizeStart = s.sizeEnd = 0.18f;
-  s.spin = 720.f;
-  s.lifeMin = 0.8f;
-  s.lifeMax = 1.2f;
-  s.colors = Confetti();
-  return EffectBuilder("FullConfetti").Burst(s).Done();
+  return EffectBuilder("FullConfetti").Burst(Confetti(28, 70.f, 3.f, 6.f, 0.18f, 0.8f, 1.2f)).Done();
 }
 
 std::unique_ptr<eng::Node> FullBubbles() {

@@ -28,6 +28,14 @@ def sparkle(cx, cy, r):
     return star(cx, cy, r, r * 0.22, points=4, rot=-90.0)
 
 
+def coin_face(outer, edge):
+    """A gold disc with a ring and a star on its face."""
+    return ("<defs>" + radial("g", "#FFF1A8", outer) + "</defs>"
+            f'<circle cx="32" cy="32" r="29" fill="url(#g)" stroke="{edge}" stroke-width="3"/>'
+            '<circle cx="32" cy="32" r="20" fill="none" stroke="#B07A00" stroke-width="2.5" stroke-opacity="0.65"/>'
+            f'<path d="{star(32, 33, 12, 5)}" fill="#FFF6CC" stroke="#B07A00" stroke-width="1.2"/>')
+
+
 def write(path, size, body):
     with open(path, "w") as f:
         f.write(HEAD.format(s=size) + body + "</svg>\n")
@@ -43,12 +51,7 @@ def balls(out):
           '<circle cx="32" cy="35" r="25" fill="url(#b)"/>'
           '<ellipse cx="24" cy="24" rx="8" ry="5" fill="#FFFFFF" fill-opacity="0.35"/>')
     # The lucky coin: a gold ball with a star on its face and a glint.
-    write(os.path.join(out, "coin.svg"), 64,
-          "<defs>" + radial("g", "#FFF1A8", "#C98B05") + "</defs>"
-          '<circle cx="32" cy="32" r="29" fill="url(#g)"/>'
-          '<circle cx="32" cy="32" r="21" fill="none" stroke="#B07A00" stroke-width="2.5" stroke-opacity="0.7"/>'
-          f'<path d="{star(32, 33, 13, 5.5)}" fill="#FFF6CC" stroke="#B07A00" stroke-width="1.5"/>'
-          f'<path d="{sparkle(50, 13, 10)}" fill="#FFFFFF"/>')
+    write(os.path.join(out, "coin.svg"), 64, coin_face("#C98B05", "none") + f'<path d="{sparkle(50, 13, 10)}" fill="#FFFFFF"/>')
     # The hidden-ball cover: a slate sphere with a question mark.
     write(os.path.join(out, "question.svg"), 64,
           "<defs>" + radial("q", "#5A6275", "#1E222B") + "</defs>"
@@ -67,11 +70,7 @@ def objects(out):
           'Q108 122 88 122 L62 122 Q48 122 42 108 L26 78 Q22 68 32 66 Q40 64 46 74 L54 84 Z"/></g>'
           '<path d="M70 58 L70 76 M94 64 L94 80" stroke="#2B3A55" stroke-width="4" stroke-linecap="round"/>')
     # The flying coin: a gold disc seen face on.
-    write(os.path.join(out, "coin.svg"), 64,
-          "<defs>" + radial("c", "#FFF1A8", "#D99A0B") + "</defs>"
-          '<circle cx="32" cy="32" r="29" fill="url(#c)" stroke="#A86F00" stroke-width="3"/>'
-          '<circle cx="32" cy="32" r="19" fill="none" stroke="#A86F00" stroke-width="2.5" stroke-opacity="0.6"/>'
-          f'<path d="{star(32, 33, 11, 4.6)}" fill="#FFF6CC"/>')
+    write(os.path.join(out, "coin.svg"), 64, coin_face("#D99A0B", "#A86F00"))
     # The fortune-wheel buttons: a wheel of eight segments, with a "free" badge when a spin is free.
     colors = ["#FF6B6B", "#FFD93D", "#6BCB77", "#4D96FF", "#FF6B6B", "#FFD93D", "#6BCB77", "#4D96FF"]
     segs = []

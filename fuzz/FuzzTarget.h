@@ -1,0 +1,30 @@
+#pragma once
+// Shared by every fuzz target: the libFuzzer entry point, a hard stop for a broken property, and the
+// quiet logs (a fuzzer runs millions of inputs; their error lines are expected and not read).
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+// A property the code promises and the input broke: stop as a crash, so the fuzzer keeps the input.
+#define FUZZ_CHECK(cond)                                                       \
+  do {                                                                         \
+    if (!(cond)) {                                                             \
+      std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
+      std::abort();                                                            \
+    }                                                                          \
+  } while (0)
+
+namespace fuzz {
+
+inline std::string Text(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Silences the engine's and the services' log lines once per process.
+void Quiet();
+
+}  // namespace fuzz

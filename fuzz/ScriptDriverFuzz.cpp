@@ -1,0 +1,48 @@
+// The script driver on any text, with its built-in commands and a command taking the rest of the
+// line. Inputs that would only run many frames are skipped: they test time, not the driver.
+#include <cstdlib>
+#include <sstream>
+
+#include "FuzzTarget.h"
+#include "engine/Engine.h"
+#include "engine/script/ScriptDriver.h"
+
+namespace {
+
+bool RunsLong(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name, arg;
+    words >> name >> arg;
+    if (name != "frames" && name != "wait") continue;
+    const double v = std::strtod(arg.c_str(), nullptr);
+    if (v > 120.0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Quiet();
+  const std::string text = fuzz::Text(data, size);
+  if (RunsLong(text)) return 0;
+  eng::Engine::ResetForTests();
+  eng::ScriptDriver::ResetForTests();
+  auto& d = eng::ScriptDriver::Get();
+  d.AddCommand("echo", "KEY TEXT", [](const std::vector<std::string>& a) {
+    if (a[0] == "fail") throw eng::ScriptError("echo: " + a[1]);
+    (void)eng::ScriptDriver::ParseInt(a[0], "a number");
+  });
+  d.AddCommand("nums", "X Y [Z]", [](const std::vector<std::string>& a) {
+    for (const auto& s : a) (void)eng::ScriptDriver::ParseFloat(s, "a number");
+  });
+  std::istringstream in(text);
+  std::ostringstream out, err;
+  const int code = d.Run(in, "fuzz", out, err);
+  FUZZ_CHECK(code == 0 || !err.str().empty());
+  // Error lines stay short whatever the input held.
+  FUZZ_CHECK(err.str().size() < 4096);
+  return 0;
+}

@@ -1,0 +1,55 @@
+// The stored records with the player state's start-up on them: the input holds the texts of the
+// player record, the settings record and the services' model, split by 0x1F. Whatever they hold, the
+// start-up finishes and the usual play steps run.
+#include <vector>
+
+#include "FuzzTarget.h"
+#include "analytics/AnalyticsSessionKeeper.h"
+#include "analytics/BallAnalytics.h"
+#include "core/CalculagraphHelper.h"
+#include "core/EventMgr.h"
+#include "engine/Engine.h"
+#include "engine/store/PrefStore.h"
+#include "sdk/ZelkoSDK.h"
+#include "sdk/ZelkoSDKModel.h"
+#include "state/ConfigMgr.h"
+#include "state/GData.h"
+#include "state/storage/StorageTool.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Quiet();
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0x1F && parts.size() < 3) parts.emplace_back();
+    else parts.back() += static_cast<char>(data[i]);
+  }
+  AnalyticsSessionKeeper::ResetForTests();
+  BallAnalytics::ResetForTests();
+  ZelkoSDK::ResetForTests();
+  GData::ResetForTests();
+  ConfigMgr::ResetForTests();
+  CalculagraphHelper::ResetForTests();
+  EventMgr::ResetForTests();
+  eng::Engine::ResetForTests();
+  eng::PrefStore::Get().ResetForTests();
+  const char* keys[] = {"UserData_RELEASE", "LocalSetting_RELEASE", ZelkoSDKModel::StoreKey};
+  for (std::size_t i = 0; i < parts.size(); ++i) StorageTool::SetString(keys[i], parts[i]);
+
+  GData& g = GData::Instance();
+  g.InitLocalData(size % 2 == 0);
+  (void)g.Sound();
+  (void)ZelkoSDK::TotalPlayedCount();
+  (void)ZelkoSDK::SuccessLevelCount();
+  g.AddCoins(7, GetRewardType::LevelSuccess);
+  (void)g.UseCoins(3);
+  (void)g.AddCoinProgress();
+  (void)g.LevelCoinsNeedWinTimes();
+  (void)g.FortuneWheelFreeCount();
+  (void)g.ReduceFortuneWheel();
+  (void)g.GetLastPopGapPassDays();
+  (void)g.IsLuckyCoinCurLevel();
+  (void)g.CurLevelLucky();
+  g.EnterNextLevel();
+  FUZZ_CHECK(g.NormalLevel() >= 1);
+  return 0;
+}
