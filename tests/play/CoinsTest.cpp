@@ -95,6 +95,7 @@ TEST_F(Coins, OnlyTheLastShownPanelsCounterShows) {
   mgrs.RemovePanel(EUIPanel::Main);
   EXPECT_EQ(shown, (std::vector<EUIPanel>{EUIPanel::Main, EUIPanel::Game}));
   EXPECT_EQ(mgrs.Panels(), (std::vector<EUIPanel>{EUIPanel::Main, EUIPanel::Game}));
+  EventMgr::RemoveTarget(this);  // the screens going down at the end raise it again
 }
 
 TEST_F(Coins, TheCoinsOfferIgnoresTheWatchButtonWhileItCoolsDown) {
@@ -115,6 +116,7 @@ TEST_F(Coins, TheCoinsOfferIgnoresTheWatchButtonWhileItCoolsDown) {
   EXPECT_EQ(ads, std::vector<std::string>{"popup_getcoins"});
   EXPECT_EQ(rewards.size(), 1u);
   EXPECT_FALSE(UIMgr::Get().IsOpen(EUIPanel::ADCoinsView));
+  EventMgr::RemoveTarget(this);
 }
 
 }  // namespace
