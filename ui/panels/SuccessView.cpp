@@ -232,6 +232,11 @@ void SuccessView::Update(float dt) {
   }
 }
 
+bool SuccessView::OnBackKey() {
+  if (_nextBtn && _nextNode && _nextBtn->IsClickable() && _nextNode->LocalScale().x >= 0.99f) OnNextClick();
+  return true;
+}
+
 void SuccessView::OnPause() { isOpenEffect = false; }
 void SuccessView::OnResume() { isOpenEffect = true; }
 

@@ -20,6 +20,9 @@ class SuccessView : public BasePanel {
   void OnResume() override;
   void OnExit() override;
   void Update(float dt) override;
+  // Closing the panel alone would leave a won board that takes no taps: back means Next, once Next
+  // has come in.
+  bool OnBackKey() override;
 
   bool ShowsCoinBar() const { return addCoinProgress; }
   bool BarFilled() const { return showCoinView; }
