@@ -23,6 +23,11 @@ TEST(LoopBinary, AFirstStartGoesStraightIntoLevel1AndALaterOneStopsAtTheMainScre
   ASSERT_EQ(first.Dumps().size(), 1u) << first.out << first.err;
   EXPECT_EQ(first.Dumps()[0]["stack"], nlohmann::json::array({"Main", "Game"}));
   EXPECT_EQ(first.Dumps()[0]["level"], 1);
+  const nlohmann::json order = {"platform", "logging",   "screen_sleep",      "local_data", "themes",
+                                "scene",    "main_screen+game", "pre_services_done", "sdk_init",   "app_start"};
+  auto steps = first.Dumps()[0]["startup"];
+  ASSERT_GE(steps.size(), order.size()) << steps.dump();
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(steps[i], order[i]) << i;
   Result later = p.Run("", "frames 5\ndump\npress Main/PlayBtn\nframes 5\ndump\n");
   auto d = later.Dumps();
   ASSERT_EQ(d.size(), 2u) << later.out << later.err;
