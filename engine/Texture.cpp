@@ -4,8 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SvgGradients.h"
 
 namespace eng {
 
@@ -16,10 +18,16 @@ uint64_t g_nextTextureId = 1;
 std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
   SDL_Surface* s = nullptr;
   bool svg = file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
-  if (svg && (svgWidth > 0 || svgHeight > 0)) {
-    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-      s = IMG_LoadSizedSVG_RW(rw, svgWidth, svgHeight);
-      SDL_RWclose(rw);
+  if (svg) {
+    // Read as text first: the reader needs the gradients' bounding-box numbers as percentages.
+    size_t size = 0;
+    if (void* raw = SDL_LoadFile(file.c_str(), &size)) {
+      std::string text = WithBoundingBoxGradientsAsPercentages(std::string(static_cast<const char*>(raw), size));
+      SDL_free(raw);
+      if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+        s = IMG_LoadSizedSVG_RW(rw, svgWidth, svgHeight);
+        SDL_RWclose(rw);
+      }
     }
   } else {
     s = IMG_Load(file.c_str());

@@ -1,6 +1,6 @@
 // What one frame of the game costs as the scene grows: an idle level 1 against an idle level 1000
 // (updates only, headless, screens hidden), level 1000 with a full-screen panel and a pop-up over it
-// (and hidden panels beside them), and drawing those boards. Drawing uses a GPU renderer when a display offers one (run under a
+// (every other panel made and hidden), and drawing those boards. Drawing uses a GPU renderer when a display offers one (run under a
 // display server, e.g. xvfb-run, for the OpenGL renderer) and the software renderer otherwise; the
 // label names the renderer.
 #include <benchmark/benchmark.h>
@@ -13,21 +13,19 @@
 #include <sstream>
 #include <string>
 
-#include "app/AppHooks.h"
-#include "app/AppOptions.h"
-#include "app/LoadingMgr.h"
+#include "GameScene.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/Prefab.h"
-#include "engine/Random.h"
-#include "engine/render/Renderer.h"
 #include "engine/SceneRegistry.h"
-#include "engine/script/ScriptDriver.h"
+#include "engine/render/Renderer.h"
 #include "level/GameMgr.h"
+#include "ui/UIMgr.h"
 #include "ui/UIRoot.h"
 
 namespace {
+using bench::Script;
+using bench::StartGameOnce;
+using bench::Target;
 
 // A screen-like tree: a background, a top bar with buttons and labels, a row of booster buttons, and
 // `hidden` inactive panels of the same shape beside it (screens not showing).
@@ -44,44 +42,28 @@ nlohmann::json PanelJson(const std::string& name, int buttons, bool active) {
   return {{"name", name}, {"active", active}, {"rect", {{"stretch", {0, 0, 0, 0}}}}, {"children", kids}};
 }
 
-// Stand-ins for the game screen and a pop-up (named Bench... so they can be taken away again), and
-// hidden panels beside them as the screens not showing.
-void AddScreens(int hiddenPanels) {
+// Every panel of the game is made once and hidden again (the screens not showing), then the game
+// screen (the main screen until the game screen exists) is displayed with a pop-up over it. Stand-in
+// panels of the same shape are used when the game has no panels at all.
+void AddScreens(int standInHidden) {
+  UIMgr& ui = UIMgr::Get();
+  for (int v = 0; v < kUIPanelSlots; ++v) {
+    auto type = static_cast<EUIPanel>(v);
+    if (IsReservedPanelSlot(v) || type == EUIPanel::Tip || type == EUIPanel::Loading) continue;
+    ui.Open(type, nlohmann::json::array());
+    ui.Close(type);
+  }
+  BasePanel* full = ui.Display(EUIPanel::Game);
+  if (!full) full = ui.Display(EUIPanel::Main);
+  ui.Open(EUIPanel::QuitView, nlohmann::json::array());
+  if (full && ui.IsOpen(EUIPanel::QuitView)) return;
   UIRoot& root = UIRoot::Instance();
   root.GetParent(EUILayer::Normal)->AddChild(eng::Prefab::Build(PanelJson("BenchGame", 8, true)));
-  for (int i = 0; i < hiddenPanels; ++i)
+  for (int i = 0; i < standInHidden; ++i)
     root.GetParent(EUILayer::Pop)->AddChild(eng::Prefab::Build(PanelJson("BenchHidden" + std::to_string(i), 12, false)));
   auto popup = PanelJson("BenchPopup", 3, true);
   popup["image"] = {{"color", "#00000099"}};
   root.GetParent(EUILayer::Pop)->AddChild(eng::Prefab::Build(popup));
-}
-
-// The game as the binary starts it (headless): every manager that runs per frame, the board, and
-// whatever screens the start-up shows. Made once; each benchmark moves it to its level.
-void Script(const std::string& text) {
-  std::istringstream in(text);
-  std::ostringstream out, err;
-  if (eng::ScriptDriver::Get().Run(in, "bench", out, err) != 0) std::fprintf(stderr, "%s", err.str().c_str());
-}
-
-void StartGameOnce() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  SDL_SetMainReady();
-  AppOptions o;
-  auto dir = std::filesystem::temp_directory_path() / "vialyn-frame-bench";
-  std::filesystem::remove_all(dir);
-  o.dataDir = dir.string();
-  o.headless = true;
-  AppOptions::SetCurrent(o);
-  eng::Log::SetEnabled(false);
-  eng::Paths::SetDataDir(o.dataDir);
-  eng::Random::Get().Seed(1);
-  eng::EngineOptions eo;
-  eng::Engine::Get().Init(eo);
-  LoadingMgr::Launch(o);
-  AppHooks::RunStartup(o);
 }
 
 struct Scene {
@@ -95,6 +77,8 @@ struct Scene {
     Script("frames 10\n");
   }
   ~Scene() {
+    UIMgr::Get().Close(EUIPanel::QuitView);
+    while (UIMgr::Get().StackDepth() > 0) UIMgr::Get().Back();
     for (EUILayer layer : {EUILayer::Normal, EUILayer::Pop})
       for (eng::Node* n = UIRoot::Instance().GetParent(layer); n && n->ChildCount() > 0;) {
         eng::Node* last = n->Child(n->ChildCount() - 1);
@@ -117,35 +101,6 @@ void Idle(benchmark::State& state, int level, bool screens) {
   state.counters["calls"] =
       static_cast<double>(work.componentCalls - calls) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-
-// A renderer for drawing: a hidden window's accelerated renderer when there is a display, else an
-// off-screen software one.
-struct Target {
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<eng::Renderer> renderer;
-  std::string name;
-  Target(int w, int h) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
-        (window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN)) != nullptr)
-      sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdl) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      sdl = SDL_CreateSoftwareRenderer(surface);
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl, &info);
-    name = info.name ? info.name : "?";
-    renderer = std::make_unique<eng::Renderer>(sdl);
-  }
-  ~Target() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    if (surface) SDL_FreeSurface(surface);
-    if (window) SDL_DestroyWindow(window);
-  }
-};
 
 void Draw(benchmark::State& state, int level) {
   Scene scene(level, false);

@@ -181,8 +181,12 @@ void ScriptDriver::AddBuiltins() {
     // The same hit test as a tap on its centre: a button under a pop-up or blocker is not reached.
     if (!b->IsReachable()) {
       Vec2 c;
-      Component* got = b->ScreenCenter(c) ? Engine::Get().PressTargetAt(c) : nullptr;
-      throw ScriptError("button " + Quote(a[0]) + " is covered" + (got ? " by '" + got->GetNode()->Path() + "'" : ""));
+      Node* over = nullptr;
+      if (b->ScreenCenter(c)) {
+        Component* got = Engine::Get().PressTargetAt(c);
+        over = got ? got->GetNode() : Engine::Get().RaycastUI(c);
+      }
+      throw ScriptError("button " + Quote(a[0]) + " is covered" + (over ? " by '" + over->Path() + "'" : ""));
     }
     b->Click();
   });

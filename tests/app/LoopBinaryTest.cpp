@@ -17,6 +17,21 @@ const char* kWinLevel1 = "tap-tube 1\ntap-tube 0\nwait 3\n";
 
 nlohmann::json Record(const char* text) { return nlohmann::json(text); }
 
+TEST(LoopBinary, AFirstStartGoesStraightIntoLevel1AndALaterOneStopsAtTheMainScreen) {
+  Player p("loop_first_screens");
+  Result first = p.Run("", "frames 5\ndump\n" + std::string(kWinLevel1) + "press Success/NextBtn\nframes 5\n");
+  ASSERT_EQ(first.Dumps().size(), 1u) << first.out << first.err;
+  EXPECT_EQ(first.Dumps()[0]["stack"], nlohmann::json::array({"Main", "Game"}));
+  EXPECT_EQ(first.Dumps()[0]["level"], 1);
+  Result later = p.Run("", "frames 5\ndump\npress Main/PlayBtn\nframes 5\ndump\n");
+  auto d = later.Dumps();
+  ASSERT_EQ(d.size(), 2u) << later.out << later.err;
+  EXPECT_EQ(d[0]["stack"], nlohmann::json::array({"Main"}));
+  EXPECT_EQ(d[0]["level"], 2);
+  EXPECT_EQ(d[1]["stack"], nlohmann::json::array({"Main", "Game"}));
+  EXPECT_EQ(d[1]["tubes"].size(), 3u);
+}
+
 TEST(LoopBinary, NextOnTheSuccessPanelStartsLevel2AndTheLevelCoinsBarAdvances) {
   Player p("loop_success");
   p.SetRemote({{"getcoins_config", Record(R"({"enable":true,"startlevel":0,"wintimes":[2,3]})")}});
@@ -79,6 +94,21 @@ TEST(LoopBinary, TheSpecialLevelOfferedAtItsOffsetIsPlayedOrSkipped) {
   }
 }
 
+TEST(LoopBinary, ConfirmingTheQuitOfASpecialLevelReportsItAndReturnsToTheNormalLevel) {
+  Player p("loop_quit");
+  Result r = p.Run("", "set-level 6\nframes 30\npress SpecifiedView/Box/EnterBtn\nframes 5\ntap-tube 0\ntap-tube 4\n"
+                       "wait 1\nshow-panel QuitView\nframes 5\npress QuitView/Box/OkBtn\nframes 5\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto d = r.Dumps();
+  ASSERT_EQ(d.size(), 1u) << r.out;
+  EXPECT_EQ(d[0]["mode"], "Normal");
+  EXPECT_EQ(d[0]["level"], 6);
+  bool failReported = false;
+  for (const auto& a : d[0]["analytics"])
+    failReported |= a["name"] == "level_end" && a["params"]["result"] == "fail" && a["params"]["level_name"] == "S_1";
+  EXPECT_TRUE(failReported) << "the special level left after a pour: " << d[0]["analytics"].dump();
+}
+
 TEST(LoopBinary, ALostBombLevelContinuesForRisingCoinPricesOrIsReplayed) {
   Player p("loop_bomb");
   // Special levels are bomb levels with a budget of two pours.
@@ -126,6 +156,20 @@ TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {
         << url;
     EXPECT_EQ(d[0]["links"]["reviews"], c.mail ? 0 : 1);
   }
+}
+
+TEST(LoopBinary, TheMainScreenOffersTheFortuneWheelOncePerRaisedHint) {
+  Player p("loop_wheel");
+  Result r = p.Run("", "set-level 12\nframes 5\nkey back\nframes 5\ndump\nkey back\nwait 2\npress Main/PlayBtn\n"
+                       "frames 5\npress Game/SettingBtn\nframes 5\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  auto d = r.Dumps();
+  ASSERT_EQ(d.size(), 2u) << r.out;
+  EXPECT_EQ(d[0]["stack"], nlohmann::json::array({"Main"}));
+  EXPECT_EQ(d[0]["open"], nlohmann::json::array({"FortuneWheelView"}));
+  EXPECT_EQ(d[0]["fortune_wheel"]["need_hint"], false);
+  EXPECT_EQ(d[1]["stack"], nlohmann::json::array({"Main"}));
+  EXPECT_EQ(d[1]["open"], nlohmann::json::array()) << "back on the main screen the wheel does not come again";
 }
 
 TEST(LoopBinary, SettingsSwitchesSurviveARestartAndTheBackKeyOnTheMainScreenQuits) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DateTime.h"
+#include "engine/Resources.h"
 #include "levelfiles/DailyChallengeLevelMgr.h"
 
 namespace {
@@ -213,6 +214,34 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
   EXPECT_NE(after[0]["themes"]["owned"].dump().find("TUBE_2"), std::string::npos);
   EXPECT_NE(after[0]["themes"]["owned"].dump().find("THEME_5"), std::string::npos);
   EXPECT_EQ(after[0]["coins"], 0);
+}
+
+// The taps that win normal level N (of the first built-in stage) with its stored solution, then Next.
+std::vector<std::string> WinAndGoOn(int level) {
+  std::vector<std::string> lines;
+  const auto stage = eng::Resources::LoadJson("data/stage_01");
+  for (const auto& step : (*stage)["levels"][level - 1]["steps"])
+    lines.insert(lines.end(), {"tap-tube " + std::to_string(step[0].get<int>()),
+                               "tap-tube " + std::to_string(step[1].get<int>()), "wait 0.8"});
+  lines.insert(lines.end(), {"wait 2", "press Success/NextBtn", "wait 1", "dump"});
+  return lines;
+}
+
+TEST_F(DailyScreensBinary, TheUnlockPopUpComesExactlyAtTheLevelOfTheNextTrackTheme) {
+  std::vector<std::string> lines{"set-level 8", "wait 0.5"};
+  for (int level : {8, 9}) {
+    auto win = WinAndGoOn(level);
+    lines.insert(lines.end(), win.begin(), win.end());
+  }
+  auto d = Run(lines);
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 2u);
+  // Entering 9: the next track theme comes at 10.
+  EXPECT_EQ(d[0]["normal_level"], 9);
+  EXPECT_EQ(d[0]["open"], json::array());
+  EXPECT_EQ(d[1]["normal_level"], 10);
+  EXPECT_EQ(d[1]["open"], json::array({"UnlockThemeView"}));
+  EXPECT_EQ(d[1]["themes"]["next_unlock"], "THEME_2");
 }
 
 TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {

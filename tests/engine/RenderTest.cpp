@@ -14,7 +14,9 @@
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SvgGradients.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextLayoutRuns.h"
 
@@ -227,6 +229,37 @@ TEST(TextFallback, WrappingNeverCutsAThaiClusterAndKeepsTheParagraphDirection) {
   ASSERT_GE(arLines[1].size(), 2u);
   EXPECT_EQ(arLines[1].back().text, "Vialyn");
   EXPECT_TRUE(arLines[1].front().rtl);
+}
+
+TEST(SvgPictures, GradientsInBoundingBoxUnitsAreDrawnAsGradients) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {R"(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)", R"(<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">)"},
+      {R"(<radialGradient id="s" cx='0.35' cy=".3" r="0.45" fx="50%">)", R"(<radialGradient id="s" cx='35%' cy="30%" r="45%" fx="50%">)"},
+      {R"(<linearGradient gradientUnits="userSpaceOnUse" x2="100">)", R"(<linearGradient gradientUnits="userSpaceOnUse" x2="100">)"},
+      {R"(<circle cx="0.5" r="1"/><linearGradient x2="1">)", R"(<circle cx="0.5" r="1"/><linearGradient x2="100%">)"},
+  };
+  for (auto& c : cases) EXPECT_EQ(WithBoundingBoxGradientsAsPercentages(c.in), c.out) << c.in;
+
+  // Red at the top, blue at the bottom, at the file's own size and at a size asked for.
+  std::ofstream("grad.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40" viewBox="0 0 20 40">)"
+                               R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/>)"
+                               R"(<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>)"
+                               R"svg(<rect width="20" height="40" fill="url(#g)"/></svg>)svg";
+  for (int scale : {0, 2}) {
+    auto tex = Texture::FromFile("grad.svg", 20 * scale, 40 * scale);
+    ASSERT_TRUE(tex);
+    ASSERT_EQ(tex->Height(), scale ? 80 : 40);
+    const uint8_t* px = static_cast<const uint8_t*>(tex->Surface()->pixels);
+    const uint8_t* top = px + 2 * tex->Surface()->pitch + 4 * 4;
+    const uint8_t* bottom = px + (tex->Height() - 3) * tex->Surface()->pitch + 4 * 4;
+    EXPECT_GT(top[0], 200);
+    EXPECT_LT(top[2], 60);
+    EXPECT_LT(bottom[0], 60);
+    EXPECT_GT(bottom[2], 200);
+  }
 }
 
 TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {

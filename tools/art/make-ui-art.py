@@ -32,7 +32,7 @@ def svg(w, h, body, defs=""):
 
 def vgrad(gid, stops, x2=0, y2=1):
     s = "".join(f'      <stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>\n' for o, c, a in stops)
-    # Percentages: the engine's SVG reader takes plain numbers as user units even in bounding-box units.
+    # Percentages: every SVG reader takes them alike (the bundled one misreads plain bounding-box numbers).
     return (f'    <linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2 * 100:g}%" y2="{y2 * 100:g}%">\n{s}'
             f'    </linearGradient>\n')
 

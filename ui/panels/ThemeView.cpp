@@ -114,8 +114,25 @@ void ThemeView::OnExit() {
   BasePanel::OnExit();
 }
 
+void ThemeView::LayoutPages() {
+  // Each page is as wide as the pager, whatever the screen's shape.
+  const float width = ui_page_view->GetNode()->Rect()->Size().x;
+  if (width <= 0.f || width == _pageWidth) return;
+  _pageWidth = width;
+  eng::Node* content = ui_page_view->Content();
+  if (content->Rect()) content->Rect()->SetSizeDelta({width * 3.f, content->Rect()->SizeDelta().y});
+  for (int k = 0; k < 3; ++k) {
+    eng::Node* page = _lists[k] ? _lists[k]->Page() : nullptr;
+    if (!page || !page->Rect()) continue;
+    page->Rect()->SetSizeDelta({width, page->Rect()->SizeDelta().y});
+    page->Rect()->SetAnchoredPosition({width * static_cast<float>(k), page->Rect()->AnchoredPosition().y});
+  }
+  ShowPage(_page, false);
+}
+
 void ThemeView::Update(float /*dt*/) {
   if (!ui_page_view || !ui_page_view->Content() || !ui_page_view->GetNode()->Rect()) return;
+  LayoutPages();
   // A swipe of the pager ends on the nearest page.
   const bool dragging = ui_page_view->IsDragging();
   if (_dragging && !dragging) {

@@ -32,6 +32,7 @@ class ThemeView : public BasePanel {
   bool PlayAble() const { return play_able; }
 
  private:
+  void LayoutPages();
   void ShowPage(int kind, bool animate = true);
   void SetPageLook(int kind);
   void RefreshAll();
@@ -53,6 +54,7 @@ class ThemeView : public BasePanel {
   std::string current_title_key = "70053";
   int _page = 0;
   bool _dragging = false;
+  float _pageWidth = 0.f;
   std::array<eng::Node*, 3> type_map{};
   std::array<std::unique_ptr<ItemScroll>, 3> _lists;
   eng::ScrollArea* ui_page_view = nullptr;
