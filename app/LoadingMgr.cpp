@@ -74,7 +74,6 @@ void LoadingMgr::Awake() {
 // What the phone's platform gives every game before its first line runs: the preference store in
 // the data folder and the local services behind the facade, set up from the command line.
 void LoadingMgr::OpenPlatformServices(const AppOptions& o) {
-  if (o.debugLog) GData::SetIsOpenDebugInRelease(*o.debugLog);
   if (!eng::PrefStore::Get().Open(eng::Paths::InDataDir("prefs.sqlite")))
     eng::Log::Error("start-up: no preference store could be opened; progress lives in memory only");
   if (o.debugLog) GData::SetIsOpenDebugInRelease(*o.debugLog);  // into the store just opened

@@ -1,9 +1,10 @@
 // Script commands and dump fields of the level loop's screens: which link or mail was opened last,
-// what was shared, the rating panel's page, the level-coins cycle and the bomb continue price, and testing aids to bring up a screen and to type the
-// rating feedback.
+// what was shared, the rating panel's page, the level-coins cycle and the bomb continue price, the
+// start-up steps run; and testing aids to bring up a screen and to type the rating feedback.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
+#include "app/LoadingMgr.h"
 #include "engine/Device.h"
 #include "engine/script/ScriptDriver.h"
 #include "sdk/ZelkoSDK.h"
@@ -28,6 +29,9 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
     auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
     if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) return nullptr;
     return {{"state", static_cast<int>(rate->CurrentState())}, {"stars", rate->Stars()}};
+  });
+  d.AddDumpField("startup", [] {
+    return LoadingMgr::HasInstance() ? nlohmann::json(LoadingMgr::Instance().StepsRun()) : nlohmann::json::array();
   });
   d.AddDumpField("results", [] {
     auto& g = GData::Instance();

@@ -1,4 +1,5 @@
-// The theme catalogue's script command and dump field: apply-theme ID (testing aid) and "themes".
+// The theme catalogue's script commands and dump field (apply-theme ID and play-effect N, testing aids;
+// "themes"), and the themed effect of a finished tube.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/script/ScriptDriver.h"
+#include "level/LevelHooks.h"
+#include "sound/AudioMgr.h"
 #include "state/GData.h"
 #include "themes/ResMgr.h"
 #include "themes/TableMgr.h"
@@ -54,6 +57,13 @@ AppStartup themeScript(10, [](const AppOptions&) {
     }
   });
   s.AddDumpField("themes", ThemesJson);
+  // A finished tube: one of the five tube-complete effects at its foot, with its sound.
+  LevelHooks::FullEffect = [](eng::Node* parent, eng::Vec3 pos) {
+    AudioMgr::Get().PlaySound(SoundPath::TubeComplete);
+    eng::Node* fx = ResMgr::Instance().GetRandomFullEffect(parent);
+    if (fx) fx->SetLocalPosition(pos);
+    return fx;
+  };
 });
 
 }  // namespace

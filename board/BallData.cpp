@@ -138,6 +138,7 @@ void BallData::CancelSelect(bool isForce) {
   if (isForce) {
     SetLocalY(_posY);
   } else {
+    if (_manager) _manager->PlayBallSound();
     eng::Vec3 to = object_->LocalPosition();
     to.y = _posY;
     auto seq = eng::Tweens::NewSequence(eng::Target(this, object_->LifeToken()));
@@ -157,6 +158,7 @@ void BallData::MoveToPos(bool isEndNode, std::vector<eng::Vec3> posArray, float 
   for (const auto& p : posArray) seq.Append(MoveLocal(p, BoardTiming::MoveSpeed));
   seq.AppendCallback([this, isEndNode, done = onCompleted] {
     if (_manager && _manager->IsDailyChallenge()) SetQuestionState(true, 0.5f);
+    if (_manager) _manager->PlayBallSound();
     _posY = object_->LocalPosition().y;
     if (!isEndNode && done) done();
   });

@@ -32,4 +32,6 @@ class IGameManager {
   // A tube just became identical with `colour`; coinPos is the world position of a ball near
   // its middle. The controller disarms the bomb or gathers the lucky coin of that colour.
   virtual void OnTubeCompleted(int colour, eng::Vec3 coinPos) = 0;
+  // A ball dropped back or landed: the ball sound (the sound layer sits above the board).
+  virtual void PlayBallSound() {}
 };

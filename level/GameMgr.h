@@ -60,6 +60,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   int LuckyCoinIndex() const override { return _luckyCoinIndex; }
   const SkinBallColors& BallColors() const override { return _ballColors; }
   void OnTubeCompleted(int colour, eng::Vec3 coinPos) override;
+  void PlayBallSound() override;
 
   // ---- the level ----
   const LevelData& CurrentLevelDesc() const { return _levelData; }

@@ -1,8 +1,9 @@
-// The tube-complete effect: a burst at the foot of a tube that has just been finished.
+// The board's effects: the burst at the foot of a tube that has just been finished, the ball sound.
 #include "engine/Sprite.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/GameMgr.h"
 #include "level/LevelHooks.h"
+#include "sound/AudioMgr.h"
 
 namespace {
 
@@ -33,3 +34,7 @@ void GameMgr::CreateWinFX(eng::Vec3 pos) {
 }
 
 eng::Node* GameMgr::CurGameWinFX() const { return _winFXLife.expired() ? nullptr : _curGameWinFX; }
+
+void GameMgr::PlayBallSound() {
+  if (AudioMgr::HasInstance()) AudioMgr::Get().Play(ESound::Ball);
+}

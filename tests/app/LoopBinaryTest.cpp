@@ -23,6 +23,11 @@ TEST(LoopBinary, AFirstStartGoesStraightIntoLevel1AndALaterOneStopsAtTheMainScre
   ASSERT_EQ(first.Dumps().size(), 1u) << first.out << first.err;
   EXPECT_EQ(first.Dumps()[0]["stack"], nlohmann::json::array({"Main", "Game"}));
   EXPECT_EQ(first.Dumps()[0]["level"], 1);
+  const nlohmann::json order = {"platform", "logging",   "screen_sleep",      "local_data", "themes",
+                                "scene",    "main_screen+game", "pre_services_done", "sdk_init",   "app_start"};
+  auto steps = first.Dumps()[0]["startup"];
+  ASSERT_GE(steps.size(), order.size()) << steps.dump();
+  for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(steps[i], order[i]) << i;
   Result later = p.Run("", "frames 5\ndump\npress Main/PlayBtn\nframes 5\ndump\n");
   auto d = later.Dumps();
   ASSERT_EQ(d.size(), 2u) << later.out << later.err;
@@ -115,9 +120,10 @@ TEST(LoopBinary, ALostBombLevelContinuesForRisingCoinPricesOrIsReplayed) {
   p.SetRemote({{"bomb_config", Record(R"({"enable":true,"start":1,"offset":1,"guide_step":"1-2","step":"4-6-2"})")}});
   const std::string lose1 = "tap-tube 0\ntap-tube 4\nwait 1\ntap-tube 1\ntap-tube 5\nwait 2\n";
   const std::string lose2 = "tap-tube 2\ntap-tube 0\nwait 1\ntap-tube 2\ntap-tube 1\nwait 2\n";
+  // The back key waits for the player's choice.
   Result r = p.Run("--ads none", "set-level 6\nframes 30\npress SpecifiedView/Box/EnterBtn\nframes 5\nadd-coins 500\n" +
                                      lose1 + "dump\npress FailedView/ContinueBtn\nframes 5\ndump\n" + lose2 +
-                                     "dump\npress FailedView/ReplayBtn\nframes 5\ndump\n");
+                                     "key back\nframes 2\ndump\npress FailedView/ReplayBtn\nframes 5\ndump\n");
   ASSERT_EQ(r.code, 0) << r.err << r.out;
   auto d = r.Dumps();
   ASSERT_EQ(d.size(), 4u) << r.out;
@@ -127,10 +133,21 @@ TEST(LoopBinary, ALostBombLevelContinuesForRisingCoinPricesOrIsReplayed) {
   EXPECT_EQ(d[1]["coins"], 350);
   EXPECT_EQ(d[1]["boom"]["pours_left"], 2);
   EXPECT_EQ(d[2]["results"]["continue_cost"], 200);
+  EXPECT_EQ(d[2]["open"], nlohmann::json::array({"FailedView"}));
   EXPECT_EQ(d[3]["open"], nlohmann::json::array());
   EXPECT_EQ(d[3]["coins"], 350) << "a replay costs nothing";
   EXPECT_EQ(d[3]["pours"], 0);
   EXPECT_EQ(d[3]["boom"]["pours_left"], 2);
+}
+
+TEST(LoopBinary, TheBackKeyOnAResultPanelMovesOnRatherThanStrandingTheBoard) {
+  Player p("loop_back");
+  // On the success panel back is Next once Next has come in (the bomb test covers the failure panel).
+  Result r = p.Run("", std::string(kWinLevel1) + "key back\nframes 5\ndump\n");
+  ASSERT_EQ(r.Dumps().size(), 1u) << r.out << r.err;
+  EXPECT_EQ(r.Dumps()[0]["open"], nlohmann::json::array());
+  EXPECT_EQ(r.Dumps()[0]["level"], 2);
+  EXPECT_EQ(r.Dumps()[0]["pours"], 0);
 }
 
 TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {

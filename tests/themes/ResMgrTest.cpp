@@ -53,7 +53,9 @@ TEST_F(Assets, AnEffectPlaysItsParticlesAndThenLeavesTheScene) {
 TEST_F(Assets, ObjectTemplatesAndPicturesByIndexWithNothingPastTheEnd) {
   auto& res = ResMgr::Instance();
   EXPECT_EQ(res.GetTemplate(ResMgr::GuideHand, Root())->Name(), "GuideHand");
-  EXPECT_EQ(res.GetTemplate(ResMgr::CalendarDayCell, Root())->Name(), "CalendarDayCell");
+  eng::Node* cell = res.GetTemplate(ResMgr::CalendarDayCell, Root());
+  ASSERT_NE(cell, nullptr);
+  for (const char* part : {"Day", "StarIcon", "Select"}) EXPECT_NE(cell->Find(part), nullptr) << part;
   eng::Node* coin = res.GetTemplate(ResMgr::FlyCoin, eng::Vec3{1.f, 2.f, 0.f});
   ASSERT_NE(coin, nullptr);
   EXPECT_FLOAT_EQ(coin->Position().y, 2.f);

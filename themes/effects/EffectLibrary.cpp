@@ -16,6 +16,9 @@ namespace {
 
 using eng::Color;
 
+// Height of a tube's middle above its foot, in world units, for a tube of four balls.
+constexpr float kTubeMiddle = 1.8f;
+
 const std::vector<Color>& ConfettiColors() {
   static const std::vector<Color> c{Color::FromRgb(0xFF5A5F), Color::FromRgb(0xFFC93C), Color::FromRgb(0x3EC1D3),
                                     Color::FromRgb(0x8BE04E), Color::FromRgb(0xA66CFF), Color::FromRgb(0xFF86C0)};
@@ -26,14 +29,23 @@ const std::vector<Color>& ConfettiColors() {
 class EffectBuilder {
  public:
   explicit EffectBuilder(const char* name) : root_(eng::Node::Create(name)) {}
+  // Parts placed this far above the effect's position (tube-complete effects sit at a tube's foot).
+  EffectBuilder& Lift(float y) {
+    lift_ = y;
+    return *this;
+  }
   EffectBuilder& Burst(const ParticleStyle& s) {
-    auto* b = root_->CreateChild("Burst")->AddComponent<ParticleBurst>();
+    eng::Node* n = root_->CreateChild("Burst");
+    n->SetLocalPosition({0.f, lift_, 0.f});
+    auto* b = n->AddComponent<ParticleBurst>();
     b->Configure(s);
     duration_ = std::max(duration_, b->Duration());
     return *this;
   }
   EffectBuilder& Pulse(const PulseStyle& s) {
-    auto* p = root_->CreateChild("Pulse")->AddComponent<PulseRing>();
+    eng::Node* n = root_->CreateChild("Pulse");
+    n->SetLocalPosition({0.f, lift_, 0.f});
+    auto* p = n->AddComponent<PulseRing>();
     p->Configure(s);
     duration_ = std::max(duration_, p->Duration());
     return *this;
@@ -46,6 +58,7 @@ class EffectBuilder {
  private:
   std::unique_ptr<eng::Node> root_;
   float duration_ = 0.f;
+  float lift_ = 0.f;
 };
 
 ParticleStyle Sparkles(int count, float speed, float size) {
@@ -93,7 +106,7 @@ std::unique_ptr<eng::Node> WinEffect() {
   return EffectBuilder("WinEffect").Pulse(flash).Burst(confetti).Burst(Sparkles(24, 4.f, 0.45f)).Done();
 }
 
-std::unique_ptr<eng::Node> FullSparkle() { return EffectBuilder("FullSparkle").Burst(Sparkles(18, 2.5f, 0.35f)).Done(); }
+std::unique_ptr<eng::Node> FullSparkle() { return EffectBuilder("FullSparkle").Lift(kTubeMiddle).Burst(Sparkles(18, 2.5f, 0.35f)).Done(); }
 
 std::unique_ptr<eng::Node> FullRing() {
   PulseStyle ring;
@@ -109,11 +122,11 @@ std::unique_ptr<eng::Node> FullRing() {
   dots.speedMin = dots.speedMax = 2.2f;
   dots.sizeStart = 0.14f;
   dots.lifeMin = dots.lifeMax = 0.5f;
-  return EffectBuilder("FullRing").Pulse(ring).Pulse(inner).Burst(dots).Done();
+  return EffectBuilder("FullRing").Lift(kTubeMiddle).Pulse(ring).Pulse(inner).Burst(dots).Done();
 }
 
 std::unique_ptr<eng::Node> FullConfetti() {
-  return EffectBuilder("FullConfetti").Burst(Confetti(28, 70.f, 3.f, 6.f, 0.18f, 0.8f, 1.2f)).Done();
+  return EffectBuilder("FullConfetti").Lift(kTubeMiddle).Burst(Confetti(28, 70.f, 3.f, 6.f, 0.18f, 0.8f, 1.2f)).Done();
 }
 
 std::unique_ptr<eng::Node> FullBubbles() {
@@ -131,7 +144,7 @@ std::unique_ptr<eng::Node> FullBubbles() {
   s.lifeMin = 0.7f;
   s.lifeMax = 1.1f;
   s.colors = {Color{1.f, 1.f, 1.f, 0.8f}, Color{0.75f, 0.95f, 1.f, 0.8f}};
-  return EffectBuilder("FullBubbles").Burst(s).Done();
+  return EffectBuilder("FullBubbles").Lift(kTubeMiddle).Burst(s).Done();
 }
 
 std::unique_ptr<eng::Node> FullGlow() {
@@ -146,7 +159,7 @@ std::unique_ptr<eng::Node> FullGlow() {
   ParticleStyle rise = Sparkles(10, 2.f, 0.25f);
   rise.spread = 20.f;
   rise.spawnBox = {0.6f, 2.5f};
-  return EffectBuilder("FullGlow").Pulse(beam).Burst(rise).Done();
+  return EffectBuilder("FullGlow").Lift(kTubeMiddle).Pulse(beam).Burst(rise).Done();
 }
 
 std::unique_ptr<eng::Node> ApertureEffect() {

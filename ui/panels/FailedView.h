@@ -13,6 +13,9 @@ class FailedView : public BasePanel {
   EUILayer Layer() const override { return EUILayer::Pop; }
   void OnCreate() override;
   void OnEnter() override;
+  // A lost bomb level waits for the player's choice: closing the panel alone would leave a board
+  // that takes no taps, so back does nothing here.
+  bool OnBackKey() override { return true; }
 
   int CostCoinsCount() const { return costCoinsCount; }
   bool UseCoin() const { return useCoin; }

@@ -82,6 +82,11 @@ void LevelCoinsView::Update(float dt) {
   if (coinsNumberChangeAble) SetMultiple(LevelResultRules::MultiplierAt(_pointerX));
 }
 
+bool LevelCoinsView::OnBackKey() {
+  OnContinue();
+  return true;
+}
+
 void LevelCoinsView::SetMultiple(int m) {
   if (m == multiple) return;
   multiple = m;

@@ -16,6 +16,8 @@ class LevelCoinsView : public BasePanel {
   void OnEnter() override;
   void OnExit() override;
   void Update(float dt) override;
+  // Back takes the plain reward and goes on, as Continue does.
+  bool OnBackKey() override;
 
   int Multiple() const { return multiple; }
   float PointerX() const { return _pointerX; }

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Target.h"
@@ -19,6 +20,7 @@
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
 #include "themes/TableMgr.h"
+#include "themes/ThemeConfig.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/CommentManager.h"
@@ -47,6 +49,7 @@ void SuccessView::OnCreate() {
     _rows[i].fill = RegistCompent<eng::Image>(root, base + "/Bar/Fill");
     _rows[i].progress = RegistCompent<eng::Text>(root, base + "/Bar/ProgressTex");
     _rows[i].desc = RegistCompent<eng::Text>(root, base + "/DescTex");
+    _rows[i].thumb = RegistCompent<eng::Image>(root, base + "/Thumb");
   }
   _nextBtn = RegistBtnAndClick(root, "NextBtn", [this] { OnNextClick(); });
   _nextNode = root->Find("NextBtn");
@@ -119,16 +122,23 @@ void SuccessView::SetUpThemeProgress() {
   }
   _rows[0].unlockLevel = _rows[1].unlockLevel = 0;
   if (_themeOffered) {
-    FillThemeRow(_rows[0], next->level, tables.PreviousUnLockedLevel);
+    FillThemeRow(_rows[0], next->id, next->level, tables.PreviousUnLockedLevel);
     const ThemeElement* after = ConfigMgr::SkinBarConfig().enable ? tables.NextToBeUnlockedElement() : nullptr;
-    if (after) FillThemeRow(_rows[1], after->level, next->level);
+    if (after) FillThemeRow(_rows[1], after->id, after->level, next->level);
   }
   for (auto& row : _rows)
     if (row.root) row.root->SetActive(row.unlockLevel > 0);
 }
 
-void SuccessView::FillThemeRow(ThemeRow& row, int unlockLevel, int previousLevel) {
+void SuccessView::FillThemeRow(ThemeRow& row, const std::string& themeId, int unlockLevel, int previousLevel) {
   const int level = GData::Instance().NormalLevel();
+  if (row.thumb) {
+    const ThemeBaseConfig* config = ThemeConfig::Instance().GetThemeConfigByID(themeId);
+    if (config && eng::Resources::Exists(config->thumbnail)) {
+      row.thumb->SetTexture(eng::Resources::LoadTexture(config->thumbnail));
+      row.thumb->SetColor(eng::Color::White());
+    }
+  }
   row.unlockLevel = unlockLevel;
   row.previousLevel = previousLevel;
   if (row.progress) row.progress->SetText(Ratio(level - 1, unlockLevel));
@@ -230,6 +240,11 @@ void SuccessView::Update(float dt) {
     effectVibration = false;
     GData::Instance().OpenVibration();
   }
+}
+
+bool SuccessView::OnBackKey() {
+  if (_nextBtn && _nextNode && _nextBtn->IsClickable() && _nextNode->LocalScale().x >= 0.99f) OnNextClick();
+  return true;
 }
 
 void SuccessView::OnPause() { isOpenEffect = false; }

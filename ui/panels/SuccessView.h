@@ -20,6 +20,9 @@ class SuccessView : public BasePanel {
   void OnResume() override;
   void OnExit() override;
   void Update(float dt) override;
+  // Closing the panel alone would leave a won board that takes no taps: back means Next, once Next
+  // has come in.
+  bool OnBackKey() override;
 
   bool ShowsCoinBar() const { return addCoinProgress; }
   bool BarFilled() const { return showCoinView; }
@@ -32,12 +35,13 @@ class SuccessView : public BasePanel {
     eng::Image* fill = nullptr;
     eng::Text* progress = nullptr;
     eng::Text* desc = nullptr;
+    eng::Image* thumb = nullptr;
     int unlockLevel = 0;
     int previousLevel = 0;
   };
   void SetUpCoinBar();
   void SetUpThemeProgress();
-  void FillThemeRow(ThemeRow& row, int unlockLevel, int previousLevel);
+  void FillThemeRow(ThemeRow& row, const std::string& themeId, int unlockLevel, int previousLevel);
   void AnimateThemeRows();
   void AnimateCoinBar();
   void AfterThemeAnimation();
