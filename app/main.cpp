@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
   if (!opts.screenshot.empty() && !engine.SaveScreenshot(opts.screenshot) && code == 0) code = 1;
   engine.NotifyQuit();
-  engine.Shutdown();
+  engine.ShutdownForExit();
   eng::Audio::Get().CloseForExit();
   return code;
 }

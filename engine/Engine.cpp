@@ -155,6 +155,16 @@ void Engine::Shutdown() {
   pointers_.clear();
 }
 
+namespace {
+// A window left to the process exit: kept reachable so leak checkers stay quiet.
+Backend* g_leftToTheExit = nullptr;
+}  // namespace
+
+void Engine::ShutdownForExit() {
+  if (backend_ && !backend_->IsHeadless()) g_leftToTheExit = backend_.release();
+  Shutdown();
+}
+
 int Engine::AddFrameHook(std::function<void(float)> hook) {
   return frameHooks_.Add(std::move(hook));
 }

@@ -37,6 +37,9 @@ class Engine {
   // Opens the backend (window or headless). False, with the reason logged, when it cannot.
   bool Init(const EngineOptions& options);
   void Shutdown();
+  // The same at process exit, except that the window and its renderer are left to the exit: tearing
+  // down a GPU context and its textures costs tens of milliseconds after the last frame for nothing.
+  void ShutdownForExit();
   const EngineOptions& Options() const { return options_; }
   bool IsHeadless() const { return options_.headless; }
 
