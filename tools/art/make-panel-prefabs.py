@@ -36,8 +36,16 @@ def sector(i):
     kind = KINDS[i]
     children = [{"name": "Count", "rect": rect(pos=(0, 18), size=(170, 70)),
                  "text": text(label, size=56 if kind == "coin" else 60)}]
-    children.append({"name": "Icon", "rect": rect(pos=(0, -40), size=(120, 50)),
-                     "text": text({"coin": "coins", "tube": "tube", "undo": "undo"}[kind], size=34, color="#FFF6D8")})
+    # Pictures, not words, so the wheel reads the same in every language.
+    if kind == "coin":
+        icon = {"name": "Icon", "rect": rect(pos=(0, -42), size=(46, 46)),
+                "image": {"color": "#FFC93C", "shape": "rounded", "radius": 23, "shaded": True, "raycast": False}}
+    elif kind == "tube":
+        icon = {"name": "Icon", "rect": rect(pos=(0, -44), size=(30, 60)),
+                "image": {"color": "#E6F1FF", "shape": "rounded", "radius": 14, "shaded": True, "raycast": False}}
+    else:
+        icon = {"name": "Icon", "rect": rect(pos=(0, -44), size=(70, 60)), "text": text("\u21B6", size=56)}
+    children.append(icon)
     return {"name": "Sector%d" % i, "rect": rect(pos=(round(x, 1), round(y, 1)), size=(180, 180)),
             "rotation": 45 * i,
             "image": {"color": COLOURS[i], "shape": "rounded", "radius": 90, "shaded": True, "raycast": False},
@@ -93,7 +101,7 @@ def wheel_view():
                                "group": {"alpha": 1},
                                "children": [{"name": "Arrow", "rect": {"stretch": [0, 0, 0, 0]},
                                              "text": text("\u25BC", size=110, color="#FFD54A")}]}]},
-                {"name": "TimerText", "rect": rect(anchor=(0.5, 0), pos=(0, 330), size=(900, 70)),
+                {"name": "TimerText", "rect": rect(anchor=(0.5, 0), pos=(0, 385), size=(900, 70)),
                  "text": text(key="TrySpin", size=44, color="#FFFFFF", bold=False)},
                 {"name": "BottomText", "active": False, "rect": rect(anchor=(0.5, 0), pos=(0, 190), size=(900, 110)),
                  "text": text("", size=46, color="#FFD54A")},
