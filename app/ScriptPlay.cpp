@@ -1,5 +1,5 @@
-// The level's ties to the screens (toasts, texts, the booster pop-up), and the dump
-// fields of the special rules in play: the bomb, the lucky coin, the guide.
+// The level's ties to the screens and art (toasts, texts, the guide hand, the booster pop-up), and
+// the dump fields of the special rules in play: the bomb, the lucky coin, the guide.
 
 #include "app/AppHooks.h"
 #include "board/BallData.h"
@@ -7,6 +7,7 @@
 #include "engine/script/ScriptDriver.h"
 #include "level/GameMgr.h"
 #include "level/LevelHooks.h"
+#include "themes/ResMgr.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 
@@ -16,6 +17,9 @@ struct PlayWiring {
   PlayWiring() {
     LevelHooks::Toast = [](const std::string& key) { UIMgr::Get().ShowToast(LocalizedText::Lookup(key)); };
     LevelHooks::Localize = [](const std::string& key) { return LocalizedText::Lookup(key); };
+    LevelHooks::GuideHand = [](eng::Node* parent) {
+      return ResMgr::Instance().GetTemplate(ResMgr::GuideHand, parent);
+    };
     LevelHooks::OpenBuyBooster = [](BoosterType type, int count) {
       UIMgr::Get().Open(EUIPanel::BuyBoosterView, nlohmann::json::array({static_cast<int>(type), count}));
     };

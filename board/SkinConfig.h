@@ -21,6 +21,7 @@ struct SkinTemplate {
   float lipHeight = 0.f;
   float footHeight = 0.f;
   float footOverhang = 0.f;
+  float glint = 0.f;  // opacity of the light stripe down the glass (0: none)
   std::string front;
 };
 

@@ -27,6 +27,7 @@ void TubeData::Init(eng::Node* parent) {
   _rim = AddPart("Rim", kTubeOrder + 1);
   _lip = AddPart("Lip", kTubeOrder + 2);
   _foot = AddPart("Foot", kTubeOrder - 1);
+  _glint = AddPart("Glint", kTubeOrder + 1);
   _look = SkinCatalog::DefaultSkin().TubeTemplate;
   ApplyLook();
   BaseClick* click = object_->GetComponent<BaseClick>();
@@ -51,6 +52,8 @@ void TubeData::ApplyLook() {
   _lip->GetComponent<eng::Sprite>()->SetColor(t.outline);
   _foot->SetActive(t.footHeight > 0.f && t.outline.a > 0.f);
   _foot->GetComponent<eng::Sprite>()->SetColor(t.outline);
+  _glint->SetActive(t.glint > 0.f);
+  _glint->GetComponent<eng::Sprite>()->SetColor({1.f, 1.f, 1.f, t.glint});
   LayoutLook();
 }
 
@@ -73,6 +76,12 @@ void TubeData::LayoutLook() {
   foot->SetSize({size.x + 2.f * t.footOverhang, t.footHeight});
   foot->SetShape(eng::Shape::RoundedRect, t.footHeight * 0.5f, true);
   _foot->SetLocalPosition({0.f, -t.footHeight * 0.5f, 0.f});
+  // A light stripe down the left of the glass, clear of the caps.
+  auto* glint = _glint->GetComponent<eng::Sprite>();
+  const float gw = size.x * 0.11f;
+  glint->SetSize({gw, size.y * 0.6f});
+  glint->SetShape(eng::Shape::RoundedRect, gw * 0.5f, false);
+  _glint->SetLocalPosition({-size.x * 0.27f, size.y * 0.2f, 0.f});
 }
 
 void TubeData::Enable() {

@@ -87,6 +87,7 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   eng::Node* _rim = nullptr;
   eng::Node* _lip = nullptr;
   eng::Node* _foot = nullptr;
+  eng::Node* _glint = nullptr;
   SkinTemplate _look;
   eng::Vec2 _size{1.f, 1.f};
   int _importIndex = 0;

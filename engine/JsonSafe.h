@@ -141,6 +141,34 @@ inline constexpr bool kStrictKind = std::is_arithmetic_v<T> || std::is_same_v<T,
                                     IsVector<T>::value || IsStringMap<T>::value;
 }  // namespace json_safe_detail
 
+// A list or a text-keyed map whose items `readItem(json, item)` reads; false (and `out` untouched) when
+// the value is of another kind or any item does not read.
+template <class T, class J, class F>
+bool ReadJsonList(const J& j, T& out, F&& readItem) {
+  if (!j.is_array()) return false;
+  T items;
+  items.reserve(j.size());
+  for (const auto& e : j) {
+    typename T::value_type item{};
+    if (!readItem(e, item)) return false;
+    items.push_back(std::move(item));
+  }
+  out = std::move(items);
+  return true;
+}
+template <class T, class J, class F>
+bool ReadJsonMap(const J& j, T& out, F&& readItem) {
+  if (!j.is_object()) return false;
+  T items;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    typename T::mapped_type item{};
+    if (!readItem(it.value(), item)) return false;
+    items.emplace(it.key(), std::move(item));
+  }
+  out = std::move(items);
+  return true;
+}
+
 // Booleans, whole and real numbers, strings, and lists and text-keyed maps of them, read strictly.
 // Other types (records with their own from_json) go through nlohmann and answer false on its errors.
 template <class T, class J>
@@ -159,26 +187,9 @@ bool ReadJson(const J& j, T& out) {
     out = j.template get<std::string>();
     return true;
   } else if constexpr (IsVector<T>::value) {
-    if (!j.is_array()) return false;
-    T items;
-    items.reserve(j.size());
-    for (const auto& e : j) {
-      typename T::value_type item{};
-      if (!ReadJson(e, item)) return false;
-      items.push_back(std::move(item));
-    }
-    out = std::move(items);
-    return true;
+    return ReadJsonList(j, out, [](const J& e, auto& item) { return ReadJson(e, item); });
   } else if constexpr (IsStringMap<T>::value) {
-    if (!j.is_object()) return false;
-    T items;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      typename T::mapped_type item{};
-      if (!ReadJson(it.value(), item)) return false;
-      items.emplace(it.key(), std::move(item));
-    }
-    out = std::move(items);
-    return true;
+    return ReadJsonMap(j, out, [](const J& e, auto& item) { return ReadJson(e, item); });
   } else {
     try {
       out = j.template get<T>();

@@ -55,6 +55,7 @@ void GameMgr::OpenGuide(int level) {
 void GameMgr::PlaceHand(int tube) {
   TubeData* t = GetTube(tube);
   if (t == nullptr) return;
+  if (handObj == nullptr && LevelHooks::GuideHand) handObj = LevelHooks::GuideHand(TubeParentTran);
   if (handObj == nullptr) handObj = BuildHand(TubeParentTran);
   eng::TweenMgr::Get().KillTarget(handObj);
   // Just under the tube, pointing up at it.

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "level/GameMgr.h"
-#include "level/LevelHooks.h"
 #include "state/ConfigMgr.h"
 
 namespace {
@@ -114,7 +113,8 @@ int GameMgr::GetLuckyCoinBall(const LuckCoinConfig& config) {
 }
 
 int GameMgr::GetLuckyCoinBallIndex() {
-  const int preferred = LevelHooks::PreferredCoinColour ? LevelHooks::PreferredCoinColour() : _ballColors.coin_index;
+  // The ball set in use names its coin colour.
+  const int preferred = _ballColors.coin_index;
   const int bomb = _hasBoom ? _boomColorIndex : -1;
   const auto has = [this](int colour) {
     return std::any_of(ballPoolDict.begin(), ballPoolDict.end(), [colour](const auto& e) { return e.first == colour; });

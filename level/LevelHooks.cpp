@@ -23,7 +23,7 @@ void LevelHooks::ResetForTests() {
   Localize = nullptr;
   OpenBuyBooster = nullptr;
   OpenFailedView = nullptr;
-  PreferredCoinColour = nullptr;
+  GuideHand = nullptr;
   FullEffect = nullptr;
   IsRewardAdReady = nullptr;
   ShowRewardAd = nullptr;

@@ -21,8 +21,8 @@ struct LevelHooks {
   // Opens the failure panel of a lost bomb level; when unset the loss is logged and the board
   // simply takes no more taps.
   static inline std::function<void()> OpenFailedView;
-  // The preferred lucky-coin colour of the ball theme in use (-1 none).
-  static inline std::function<int()> PreferredCoinColour;
+  // The guide's pointing hand under parent, its fingertip on the node's position; shapes when unset.
+  static inline std::function<eng::Node*(eng::Node* parent)> GuideHand;
   // Builds a tube-complete effect at a world position under parent; a plain burst when unset.
   static inline std::function<eng::Node*(eng::Node* parent, eng::Vec3 pos)> FullEffect;
 

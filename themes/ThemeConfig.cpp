@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/SkinCatalog.h"
+#include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "state/GData.h"
@@ -66,8 +67,9 @@ void ThemeConfig::Load() {
     eng::Log::Error("config/ThemeConfig missing or unreadable: no theme has a look");
     return;
   }
-  if (auto it = j->find("ADCoins"); it != j->end() && it->is_number_integer()) ADCoins = it->get<int>();
-  if (auto it = j->find("ADSeconds"); it != j->end() && it->is_number_integer()) ADSeconds = it->get<int>();
+  // A whole number in the int range, or the member keeps its value.
+  if (auto it = j->find("ADCoins"); it != j->end() && it->is_number_integer()) eng::ReadInt(*it, ADCoins);
+  if (auto it = j->find("ADSeconds"); it != j->end() && it->is_number_integer()) eng::ReadInt(*it, ADSeconds);
   ReadList(*j, "conduits", conduits);
   ReadList(*j, "backgrounds", backgrounds);
   ReadList(*j, "colors", colors);

@@ -39,6 +39,7 @@ SkinTemplate ConduitConfig::Look() const {
   t.lipHeight = TopBorderHeight;
   t.footHeight = BottomBorderHeight;
   t.footOverhang = BottomBorderOffset;
+  t.glint = glint;
   t.front = front_sprite;
   return t;
 }
@@ -69,6 +70,7 @@ void from_json(const nlohmann::json& j, ConduitConfig& c) {
   Read(j, "corner", c.corner);
   Read(j, "outline_width", c.outline_width);
   Read(j, "shaded", c.shaded);
+  Read(j, "glint", c.glint);
 }
 
 void from_json(const nlohmann::json& j, BackgroundConfig& c) {

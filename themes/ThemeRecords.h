@@ -31,6 +31,7 @@ struct ConduitConfig : ThemeBaseConfig {
   float corner = 0.45f;
   float outline_width = 0.06f;
   bool shaded = true;
+  float glint = 0.f;  // opacity of the light stripe down the glass
 };
 
 struct BackgroundConfig : ThemeBaseConfig {

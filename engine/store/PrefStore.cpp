@@ -77,6 +77,7 @@ struct PrefStore::Impl {
   std::string path;
   bool readOnly = false;
   std::string problem;  // the save problem last logged ("" when saving works)
+  bool startingFresh = false;
 
   ~Impl() { CloseDb(); }
 
@@ -196,6 +197,22 @@ struct PrefStore::Impl {
                 "); changes are kept in memory and saved when writing works again");
   }
 
+  // Sets the damaged file aside and opens a fresh one with every value in memory pending.
+  bool StartFresh(const std::string& detail) {
+    if (path.empty()) return false;
+    Report("store " + path + " is damaged (" + detail + "); its values are saved into a fresh one");
+    CloseDb();
+    if (!SetAside(path)) return false;
+    Report("the damaged store was kept as " + setAside);
+    std::unordered_map<std::string, Value> none;
+    std::string why;
+    if (OpenAndLoad(path, none, why) != SQLITE_OK) return false;
+    pending.clear();
+    for (const auto& [k, v] : values) pending[k] = v;
+    pendingClear = false;
+    return true;
+  }
+
   // While read-only: opens the file for writing again; the values in memory stay as they are.
   bool Reopen() {
     std::unordered_map<std::string, Value> onDisk;
@@ -269,6 +286,15 @@ struct PrefStore::Impl {
       const std::string what = WriteProblem(code, sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno);
       const std::string detail = sqlite3_errmsg(db);
       Exec(db, "ROLLBACK");
+      // Damage the open-time check did not see: the values in memory came from the file, so they go
+      // into a fresh one and the damaged file is kept beside it.
+      if (((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) && report && !startingFresh &&
+          StartFresh(detail)) {
+        startingFresh = true;
+        const bool saved = Commit();
+        startingFresh = false;
+        return saved;
+      }
       if (report) {
         if (!what.empty()) NoteSaveProblem(what, detail);
         else Report("flush failed: " + detail);

@@ -113,29 +113,13 @@ bool FromValue(const Json& j, T& out) {
       out.clear();
       return true;
     }
-    if (!j.is_array()) return false;
-    T items;
-    for (const auto& e : j) {
-      typename T::value_type item{};
-      if (!FromValue(e, item)) return false;
-      items.push_back(std::move(item));
-    }
-    out = std::move(items);
-    return true;
+    return eng::ReadJsonList(j, out, [](const Json& e, auto& item) { return FromValue(e, item); });
   } else if constexpr (IsStringMap<T>::value) {
     if (j.is_null()) {
       out.clear();
       return true;
     }
-    if (!j.is_object()) return false;
-    T items;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      typename T::mapped_type item{};
-      if (!FromValue(it.value(), item)) return false;
-      items.emplace(it.key(), std::move(item));
-    }
-    out = std::move(items);
-    return true;
+    return eng::ReadJsonMap(j, out, [](const Json& e, auto& item) { return FromValue(e, item); });
   } else if constexpr (HasFields<T>) {
     if (!j.is_object()) return false;
     T rec{};

@@ -39,6 +39,10 @@ def tube(c):
     parts = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{corner}" fill="{glass}" fill-opacity="{glass_a}"/>']
     for i, color in enumerate(["#E8363C", "#2F62E0", "#FFE03A"]):
         parts.append(ball(W / 2, y + h - 22 - i * 36, 16, color))
+    if c.get("glint", 0) > 0:
+        gw = w * 0.11
+        parts.append(f'<rect x="{W / 2 - w * 0.27 - gw / 2}" y="{y + h * 0.2}" width="{gw}" height="{h * 0.6}" '
+                     f'rx="{gw / 2}" fill="#FFFFFF" fill-opacity="{c["glint"]}"/>')
     parts.append(f'<rect x="{x + ow / 2}" y="{y + ow / 2}" width="{w - ow}" height="{h - ow}" rx="{max(0, corner - ow / 2)}" '
                  f'fill="none" stroke="{border}" stroke-width="{ow}"/>')
     lip = c["TopBorderHeight"] * w
