@@ -6,6 +6,7 @@
 #include "app/AppHooks.h"
 #include "app/LoadingMgr.h"
 #include "engine/Device.h"
+#include "engine/JsonSafe.h"
 #include "engine/script/ScriptDriver.h"
 #include "sdk/ZelkoSDK.h"
 #include "ui/UIMgr.h"
@@ -40,12 +41,19 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
       out["continue_cost"] = failed->UseCoin() ? nlohmann::json(failed->CostCoinsCount()) : nlohmann::json("ad");
     return out;
   });
-  d.AddCommand("show-panel", "NAME", [](const std::vector<std::string>& a) {
+  const eng::ScriptDriver::Handler showPanel = [](const std::vector<std::string>& a) {
     auto panel = EUIPanelFromName(a[0]);
     if (!panel) throw eng::ScriptError("show-panel: no panel named '" + a[0] + "'");
-    if (IsFullScreen(*panel)) UIMgr::Get().Display(*panel);
-    else UIMgr::Get().Open(*panel, nlohmann::json::array());
-  });
+    // The parameters a screen's button would give (a JSON array), none by default.
+    nlohmann::json params = nlohmann::json::array();
+    std::string error;
+    if (a.size() > 1 && !a[1].empty() && (!eng::ParseJsonBounded(a[1], params, error) || !params.is_array()))
+      throw eng::ScriptError("show-panel: the parameters must be a JSON array, got " + eng::ScriptDriver::Quote(a[1]));
+    if (IsFullScreen(*panel)) UIMgr::Get().Display(*panel, params);
+    else UIMgr::Get().Open(*panel, params);
+  };
+  d.AddCommand("show-panel", "NAME [JSON]", showPanel);
+  d.AddCommand("open-panel", "NAME [JSON]", showPanel);  // the name earlier scripts use
   d.AddCommand("type-feedback", "TEXT", [](const std::vector<std::string>& a) {
     auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
     if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) throw eng::ScriptError("type-feedback: the rating panel is not open");
