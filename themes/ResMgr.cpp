@@ -1,6 +1,7 @@
 #include "themes/ResMgr.h"
 
 #include "board/SkinCatalog.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -161,5 +162,8 @@ eng::Node* ResMgr::Instantiate(const std::string& name, eng::Node* parent) {
     eng::Log::Error("no template " + name);
     return nullptr;
   }
-  return eng::Templates::Instantiate(name, parent);
+  eng::Node* node = eng::Templates::Instantiate(name, parent);
+  // On a screen the copy is placed by its rectangle, like every node there.
+  if (node && parent && eng::Canvas::Of(parent)) node->AddRect();
+  return node;
 }

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "ThemesFixture.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Random.h"
 #include "themes/effects/ParticleBurst.h"
 
@@ -48,6 +51,22 @@ TEST_F(Assets, AnEffectPlaysItsParticlesAndThenLeavesTheScene) {
   EXPECT_GT(alive, 20);
   Run(3.0);
   EXPECT_TRUE(parent->Children().empty()) << "the effect removed itself";
+}
+
+TEST_F(Assets, OnAScreenAnEffectIsPlacedByItsRectangleAndItsParticlesAreScreenPictures) {
+  eng::Node* screen = Root()->CreateUIChild("Screen");
+  screen->AddComponent<eng::Canvas>();
+  eng::Node* fx = ResMgr::Instance().GetWinEffect(screen);
+  ASSERT_NE(fx, nullptr);
+  ASSERT_NE(fx->Rect(), nullptr);
+  fx->Rect()->SetAnchoredPosition({100.f, -200.f});
+  Run(0.3);
+  const eng::Node* particle = fx->FindDescendant("Particle");
+  ASSERT_NE(particle, nullptr);
+  EXPECT_NE(particle->GetComponent<eng::Image>(), nullptr);
+  EXPECT_GT(particle->Rect()->SizeDelta().x, 10.f) << "sizes are in canvas units on a screen";
+  Run(3.0);
+  EXPECT_TRUE(screen->Children().empty());
 }
 
 TEST_F(Assets, ObjectTemplatesAndPicturesByIndexWithNothingPastTheEnd) {

@@ -17,6 +17,7 @@
 #include "engine/tween/TweenMgr.h"
 #include "level/GameMgr.h"
 #include "sound/AudioMgr.h"
+#include "themes/ResMgr.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
 #include "themes/TableMgr.h"
@@ -235,7 +236,8 @@ void SuccessView::Update(float dt) {
   const float y = rect ? rect->Size().y * 0.5f : 960.f;
   const float x = y * 0.5f;
   auto& rnd = eng::Random::Get();
-  PanelAnim::Burst(*_effects, rnd.Range(-x, x), rnd.Range(-y, y));
+  if (eng::Node* fx = ResMgr::Instance().GetWinEffect(_effects); fx && fx->Rect())
+    fx->Rect()->SetAnchoredPosition({rnd.Range(-x, x), rnd.Range(-y, y)});
   if (effectVibration) {
     effectVibration = false;
     GData::Instance().OpenVibration();

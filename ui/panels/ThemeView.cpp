@@ -21,6 +21,7 @@
 #include "themes/ThemeTimer.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
+#include "ui/panels/PageDragRouter.h"
 #include "ui/results/RewardAd.h"
 
 static PanelRegistrar<ThemeView> themeViewRegistrar(EUIPanel::ThemeView);
@@ -68,6 +69,9 @@ void ThemeView::OnCreate() {
   for (int k = 0; k < 3; ++k) {
     _lists[k] = std::make_unique<ItemScroll>(root->Find("Content/ThemeContent/Viewport/Content/Page" + std::to_string(k)));
     _lists[k]->InitItem(byKind[k], actions);
+    eng::Node* page = _lists[k]->Page();
+    auto* list = page ? page->GetComponent<eng::ScrollArea>() : nullptr;
+    if (list && list->Content()) list->Content()->AddComponent<PageDragRouter>()->Init(list, ui_page_view);
   }
   ShowPage(0, false);
 }

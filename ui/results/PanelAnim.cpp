@@ -64,28 +64,6 @@ void CountUp(eng::Text& text, int from, int to, float seconds, std::function<voi
       });
 }
 
-void Burst(eng::Node& parent, float x, float y) {
-  static const unsigned colours[] = {0xFF6B7A, 0xFFD25E, 0x6FE0A0, 0x6FB0FF, 0xC79BFF};
-  auto& rnd = eng::Random::Get();
-  eng::Node* holder = parent.CreateUIChild("Burst");
-  holder->Rect()->SetAnchoredPosition({x, y});
-  holder->Rect()->SetSizeDelta({0.f, 0.f});
-  constexpr int kBalls = 10;
-  for (int i = 0; i < kBalls; ++i) {
-    eng::Node* ball = holder->CreateUIChild("Ball");
-    const float size = rnd.Range(24.f, 52.f);
-    ball->Rect()->SetSizeDelta({size, size});
-    auto* img = ball->AddComponent<eng::Image>(eng::Color::FromRgb(colours[i % 5]));
-    img->SetShape(eng::Shape::Circle, 0.f, true);
-    img->SetRaycastTarget(false);
-    const float angle = 6.2831853f * (static_cast<float>(i) + rnd.Value01() * 0.5f) / kBalls;
-    const float reach = rnd.Range(140.f, 260.f);
-    eng::Tweens::AnchorPos(*ball, {std::cos(angle) * reach, std::sin(angle) * reach}, 0.7f).SetEase(eng::Ease::OutCubic);
-    eng::Tweens::Fade(*img, 0.f, 0.5f).SetDelay(0.3f);
-  }
-  eng::Tweens::DelayedCall(0.85f, [holder] { holder->Destroy(); }, eng::TargetOf(*holder));
-}
-
 void StopAll(eng::Node& node) {
   eng::TweenMgr::Get().KillTarget(&node);
   for (auto& child : node.Children()) StopAll(*child);

@@ -20,8 +20,6 @@ void HideByScale(eng::Node& node);
 void TitleIntro(eng::Image* ribbon, eng::Node* text);
 // Counts a number text from `from` to `to` in `seconds`.
 void CountUp(eng::Text& text, int from, int to, float seconds, std::function<void()> done = nullptr);
-// A burst of little balls at a point of `parent` (canvas units) that flies apart and fades.
-void Burst(eng::Node& parent, float x, float y);
 // Stops every animation of a node and of its children.
 void StopAll(eng::Node& node);
 
