@@ -1,11 +1,12 @@
 // Script commands and dump fields of the level loop's screens: which link or mail was opened last,
 // what was shared, the rating panel's page, the level-coins cycle and the bomb continue price, the
-// start-up steps run; and testing aids to bring up a screen and to type the rating feedback.
+// start-up steps run; typing text; and the testing aid that brings up a screen.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
 #include "app/LoadingMgr.h"
 #include "engine/Device.h"
+#include "engine/Input.h"
 #include "engine/JsonSafe.h"
 #include "engine/script/ScriptDriver.h"
 #include "sdk/ZelkoSDK.h"
@@ -54,10 +55,12 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
   };
   d.AddCommand("show-panel", "NAME [JSON]", showPanel);
   d.AddCommand("open-panel", "NAME [JSON]", showPanel);  // the name earlier scripts use
-  d.AddCommand("type-feedback", "TEXT", [](const std::vector<std::string>& a) {
-    auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
-    if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) throw eng::ScriptError("type-feedback: the rating panel is not open");
-    rate->SetFeedbackText(a[0]);
+  // Typed text goes the keyboard's way, reaching whatever takes text in the next frame.
+  d.AddCommand("type", "TEXT", [](const std::vector<std::string>& a) {
+    eng::InputEvent e;
+    e.type = eng::InputEventType::Text;
+    e.text = a[0];
+    eng::Input::Push(e);
   });
 });
 

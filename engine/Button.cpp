@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 
 namespace eng {
 
@@ -61,9 +62,27 @@ void Button::Update(float) {
   if (tintEpoch_ != CanvasGroup::InteractEpoch()) ApplyTint();
 }
 
+void Button::SetPressedTexture(std::shared_ptr<Texture> pressed) {
+  pressedPicture_ = std::move(pressed);
+  if (!target_ && GetNode()) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
+  pictureTarget_ = dynamic_cast<Image*>(target_);
+}
+
+void Button::ApplyPicture() {
+  if (!pictureTarget_ || !pressedPicture_) return;
+  bool showsPressed = pictureTarget_->GetTexture() == pressedPicture_;
+  if (pressed_ && !showsPressed) {
+    normalPicture_ = pictureTarget_->GetTexture();
+    pictureTarget_->SetTexture(pressedPicture_);
+  } else if (!pressed_ && showsPressed) {
+    pictureTarget_->SetTexture(normalPicture_);
+  }
+}
+
 void Button::OnDisable() {
   pressed_ = false;
   ApplyTint();
+  ApplyPicture();
 }
 
 void Button::ApplyTint() {
@@ -79,11 +98,13 @@ void Button::ApplyTint() {
 void Button::OnPointerDown(const PointerEvent&) {
   pressed_ = IsClickable();
   ApplyTint();
+  ApplyPicture();
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
   pressed_ = false;
   ApplyTint();
+  ApplyPicture();
 }
 
 void Button::OnPointerClick(const PointerEvent&) { Click(); }
@@ -91,6 +112,7 @@ void Button::OnPointerClick(const PointerEvent&) { Click(); }
 void Button::OnPointerCancel() {
   pressed_ = false;
   ApplyTint();
+  ApplyPicture();
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // Presses reach it through a graphic that catches them on its node or below (an Image, even a fully
 // transparent one); texts let presses through.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace eng {
 
 class Graphic;
+class Image;
+class Texture;
 
 class Button : public Component, public PointerHandler {
  public:
@@ -30,6 +33,8 @@ class Button : public Component, public PointerHandler {
   bool Click();
   // The graphic tinted by state (defaults to a Graphic on the same node).
   void SetTargetGraphic(Graphic* g) { target_ = g; }
+  // A picture the target image shows while the button is held (its pressed art).
+  void SetPressedTexture(std::shared_ptr<Texture> pressed);
   bool IsPressed() const { return pressed_; }
   // Called once for every click of any button, before its own listeners (the click sound).
   static void SetClickHook(std::function<void()> hook);
@@ -51,10 +56,13 @@ class Button : public Component, public PointerHandler {
 
  private:
   void ApplyTint();
+  void ApplyPicture();  // the pressed art while held, the image's own picture otherwise
   Callbacks<> listeners_;
   bool interactable_ = true;
   bool pressed_ = false;
   Graphic* target_ = nullptr;
+  Image* pictureTarget_ = nullptr;
+  std::shared_ptr<Texture> pressedPicture_, normalPicture_;
   unsigned long long tintEpoch_ = ~0ull;  // the groups' state the tint was worked out for
 };
 

@@ -157,8 +157,21 @@ void Fill(Node* n, const json& d) {
     if (auto f = S(o, "font"); !f.empty()) t->SetFontFamily(f);
     t->SetRaycastTarget(B(o, "raycast", false));
   }
-  if (auto it = d.find("button"); it != d.end() && it->is_object())
-    n->AddComponent<Button>()->SetInteractable(B(*it, "interactable", true));
+  if (auto it = d.find("button"); it != d.end() && it->is_object()) {
+    auto* b = n->AddComponent<Button>();
+    b->SetInteractable(B(*it, "interactable", true));
+    // Pressed art: named, or the image's picture with "_pressed" added when that exists.
+    std::string pressed = S(*it, "pressed");
+    if (pressed.empty())
+      if (auto img = d.find("image"); img != d.end() && img->is_object())
+        if (auto tex = S(*img, "texture"); !tex.empty()) {
+          size_t dot = tex.find_last_of('.'), slash = tex.find_last_of('/');
+          if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) tex.insert(dot, "_pressed");
+          else tex += "_pressed";
+          if (Resources::Exists(tex)) pressed = tex;
+        }
+    if (!pressed.empty()) b->SetPressedTexture(Resources::LoadTexture(pressed));
+  }
   if (auto it = d.find("layout"); it != d.end() && it->is_object()) {
     const json& o = *it;
     std::string kind = S(o, "kind", "vertical");

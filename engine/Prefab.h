@@ -11,7 +11,7 @@
 //    "sprite": {... as image, plus "size": [w, h], "pivot": [x, y], "layer": 0, "order": 0},
 //    "text": {"text": "70001", "size": 48, "align": "middle-center", "color": "#FFFFFF", "bold": false,
 //             "wrap": false, "shrink": 20, "outline": 3, "font": "Noto Sans", "raycast": false},
-//    "button": {"interactable": true}, "group": {"alpha": 1, "blocks": true, "interactable": true},
+//    "button": {"interactable": true, "pressed": "ui/art/x_pressed"}, "group": {"alpha": 1, "blocks": true, "interactable": true},
 //    "layout": {"kind": "vertical|horizontal|grid", "spacing": 10 or [x, y], "padding": [l, r, t, b],
 //               "align": "upper-center", "cell": [w, h], "columns": 0, "expand": false, "fit": false},
 //    "scroll": {"content": "Viewport/Content", "horizontal": false, "vertical": true},

@@ -156,7 +156,7 @@ TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {
     std::string stars;
     bool mail;
   };
-  for (const Case& c : {Case{"press " + rate + "EnterNode/Stars/Star2\nframes 40\ntype-feedback too hard\npress " +
+  for (const Case& c : {Case{"press " + rate + "EnterNode/Stars/Star2\nframes 40\ntype too hard\nframes 1\npress " +
                                  rate + "FeedbackNode/SubmitBtn\n",
                              true},
                         Case{"press " + rate + "EnterNode/Stars/Star5\n", false}}) {

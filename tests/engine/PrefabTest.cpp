@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "engine/ScrollArea.h"
 #include "engine/Templates.h"
 #include "engine/Text.h"
@@ -73,4 +74,31 @@ TEST(Prefab, TemplatesInstantiateFreshCopiesAndBadInputIsRefused) {
 
   EXPECT_EQ(Prefab::ParseColor("#F80"), Color::FromRgb(0xFF8800));
   EXPECT_EQ(Prefab::ParseColor("nonsense"), Color::White());
+}
+
+TEST(Prefab, AButtonShowsItsPressedArtOnlyWhileHeld) {
+  Engine::ResetForTests();
+  struct Case {
+    const char* button;
+    const char* pressed;
+  } cases[] = {
+      {R"({})", "ui/art/button_green_pressed"},  // found beside the picture
+      {R"({"pressed": "ui/art/button_orange_pressed"})", "ui/art/button_orange_pressed"},
+  };
+  for (const auto& c : cases) {
+    auto n = Prefab::Build(nlohmann::json::parse(std::string(R"({"rect": {"size": [10, 10]},
+        "image": {"texture": "ui/art/button_green"}, "button": )") + c.button + "}"));
+    ASSERT_NE(n, nullptr);
+    auto* image = n->GetComponent<Image>();
+    auto normal = image->GetTexture();
+    ASSERT_NE(normal, nullptr);
+    auto* b = n->GetComponent<Button>();
+    b->OnPointerDown({});
+    EXPECT_EQ(image->GetTexture(), Resources::LoadTexture(c.pressed)) << c.button;
+    b->OnPointerUp({});
+    EXPECT_EQ(image->GetTexture(), normal) << c.button;
+    b->OnPointerDown({});
+    b->OnPointerCancel();  // the press became a drag
+    EXPECT_EQ(image->GetTexture(), normal) << c.button;
+  }
 }
