@@ -52,6 +52,7 @@ std::string AppUsage() {
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
          "  show-panel NAME        testing aid: display a screen (Main, Game, Setting) or open a pop-up by name\n"
+         "  set-network on|off     testing aid: whether the device reaches the internet\n"
          "  type TEXT              text typed on the keyboard (the rating panel's feedback field takes it)\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
          "  open-panel NAME [JSON] testing aid: open a pop-up (e.g. DailyChallengeView) as a screen's button would\n"
