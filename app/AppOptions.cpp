@@ -54,6 +54,7 @@ std::string AppUsage() {
          "  show-panel NAME [JSON] testing aid: display a screen (Main, Game, Setting) or open a pop-up by name, with\n"
          "                         the parameters a button would give (a JSON array)\n"
          "  open-panel NAME [JSON] testing aid: the same as show-panel\n"
+         "  set-network on|off     testing aid: whether the device reaches the internet\n"
          "  type TEXT              text typed on the keyboard (the rating panel's feedback field takes it)\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"

@@ -1,10 +1,13 @@
 // Script commands and dump fields of the level loop's screens: which link or mail was opened last,
 // what was shared, the rating panel's page, the level-coins cycle and the bomb continue price, the
-// start-up steps run; typing text; and the testing aid that brings up a screen.
+// start-up steps run, the network watch; typing text; and the testing aids that bring up a screen and
+// take the network away.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
 #include "app/LoadingMgr.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/JsonSafe.h"
@@ -16,6 +19,9 @@
 #include "ui/panels/RateView.h"
 
 namespace {
+
+// Times "network_status" was raised (the network came back while the start-up was watching it).
+int networkReturns = 0;
 
 bool IsFullScreen(EUIPanel p) { return p == EUIPanel::Main || p == EUIPanel::Game || p == EUIPanel::Setting; }
 
@@ -31,6 +37,16 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
     auto* rate = UIMgr::Get().GetPanel<RateView>(EUIPanel::Rate);
     if (rate == nullptr || !UIMgr::Get().IsOpen(EUIPanel::Rate)) return nullptr;
     return {{"state", static_cast<int>(rate->CurrentState())}, {"stars", rate->Stars()}};
+  });
+  EventMgr::Add(GEvent::GE_NetWorkStatus, &networkReturns, [] { ++networkReturns; });
+  d.AddDumpField("network", [] {
+    const bool watching = LoadingMgr::HasInstance() && LoadingMgr::Instance().NetworkWatchOn();
+    return nlohmann::json{{"reachable", eng::Device::IsInternetReachable()}, {"watching", watching},
+                          {"returns", networkReturns}};
+  });
+  d.AddCommand("set-network", "on|off", [](const std::vector<std::string>& a) {
+    if (a[0] != "on" && a[0] != "off") throw eng::ScriptError("set-network: on or off, got '" + a[0] + "'");
+    eng::Device::SetInternetReachable(a[0] == "on");
   });
   d.AddDumpField("startup", [] {
     return LoadingMgr::HasInstance() ? nlohmann::json(LoadingMgr::Instance().StepsRun()) : nlohmann::json::array();
