@@ -8,7 +8,6 @@
 #include "daily/CalendarRules.h"
 #include "daily/FortuneWheel.h"
 #include "daily/PlayerGlobalData.h"
-#include "engine/JsonSafe.h"
 #include "engine/script/ScriptDriver.h"
 #include "state/GData.h"
 #include "ui/UIMgr.h"
@@ -72,17 +71,6 @@ AppStartup scriptDaily(20, [](const AppOptions&) {
     GData::Instance().SelDailyChallengeDate(DateTime::Now());
     GData::Instance().UpdatePlayDay();
   });
-  // Testing aid: a pop-up opened as the button of a screen would open it.
-  if (!d.HasCommand("open-panel"))
-    d.AddCommand("open-panel", "NAME [JSON]", [](const std::vector<std::string>& a) {
-      auto panel = EUIPanelFromName(a[0]);
-      if (!panel) throw eng::ScriptError("no panel named " + eng::ScriptDriver::Quote(a[0]));
-      nlohmann::json params = nlohmann::json::array();
-      std::string error;
-      if (a.size() > 1 && !a[1].empty() && (!eng::ParseJsonBounded(a[1], params, error) || !params.is_array()))
-        throw eng::ScriptError("the parameters must be a JSON array, got " + eng::ScriptDriver::Quote(a[1]));
-      UIMgr::Get().Open(*panel, params);
-    });
 });
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Sound and vibration beside the start-up order (which starts the music and the keep-awake rule
 // itself): the effect players made before the first frame, the click sound of every button, the
-// vibration of the player state; and the script's "sounds" dump field.
+// vibration of the player state, the chime of coins coming in; and the script's "sounds" dump field.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
+#include "core/EventMgr.h"
+#include "core/GEvent.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/script/ScriptDriver.h"
@@ -38,6 +40,11 @@ AppStartup sound(20, [](const AppOptions&) {
   eng::Button::SetClickHook([] { AudioMgr::Get().Play(ESound::BtnClk); });
   GData::Instance().MediumVibration = [] { VibrationController::Instance().Vibration(HapticTypes::MediumImpact); };
   eng::ScriptDriver::Get().AddDumpField("sounds", SoundsJson);
+  // Coins coming in chime, whichever screen or reward brought them.
+  static const int coinChime = 0;
+  EventMgr::Add(GEvent::ChangeCoins, &coinChime, [](int change) {
+    if (change > 0) AudioMgr::Get().PlaySound(SoundPath::Coin);
+  });
 });
 
 }  // namespace

@@ -23,6 +23,15 @@ if(VIALYN_WERROR)
   list(APPEND VIALYN_WARNINGS -Werror)
 endif()
 
+# VIALYN_PCH: precompiles the heavy headers every target includes (the sanitizer build turns it on to
+# keep CI quick; the everyday build leaves it off so the compiler cache keeps working as it does).
+option(VIALYN_PCH "Precompile the common heavy headers" OFF)
+function(vialyn_pch name)
+  if(VIALYN_PCH)
+    target_precompile_headers(${name} PRIVATE <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector> ${ARGN})
+  endif()
+endfunction()
+
 # vialyn_library(NAME SOURCES ... [DEPS ...])
 # A layer library with the project's warnings; its folder's parent is the include root,
 # so code includes "engine/Node.h", "core/EventMgr.h" and so on.
@@ -33,6 +42,7 @@ function(vialyn_library name)
   target_compile_options(${name} PRIVATE ${VIALYN_WARNINGS})
   target_compile_definitions(${name} PUBLIC VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  vialyn_pch(${name})
 endfunction()
 
 # vialyn_executable(NAME SOURCES ... [DEPS ...])
@@ -44,6 +54,7 @@ function(vialyn_executable name)
   target_compile_definitions(${name} PRIVATE VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  vialyn_pch(${name})
 endfunction()
 
 # The loopback HTTP server of the tests and of `vialyn-levels serve`. The library was built with the

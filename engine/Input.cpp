@@ -12,6 +12,7 @@ struct State {
   std::map<int, Vec2> down;  // pointers pressed now
   std::map<int, Vec2> last;  // last position of every pointer seen
   std::set<Key> keysThisFrame;
+  std::string textThisFrame;
 };
 State& S() {
   static State s;
@@ -26,6 +27,7 @@ Vec2 Input::PointerPosition(int pointer) {
   return it == S().last.end() ? Vec2{} : it->second;
 }
 bool Input::GetKeyDown(Key key) { return S().keysThisFrame.count(key) > 0; }
+const std::string& Input::TextThisFrame() { return S().textThisFrame; }
 
 void Input::Push(const InputEvent& e) { S().queue.push_back(e); }
 
@@ -62,12 +64,18 @@ void Input::Apply(const InputEvent& e) {
     case InputEventType::KeyDown:
       S().keysThisFrame.insert(e.key);
       break;
+    case InputEventType::Text:
+      S().textThisFrame += e.text;
+      break;
     default:
       break;
   }
 }
 
-void Input::BeginFrame() { S().keysThisFrame.clear(); }
+void Input::BeginFrame() {
+  S().keysThisFrame.clear();
+  S().textThisFrame.clear();
+}
 
 void Input::Reset() { S() = State{}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Our own input events (the backends convert SDL's into these) and the pointer state the game reads.
 // Mouse is finger 0; touch fingers get ids from 1 up.
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -13,13 +14,14 @@ enum class InputEventType {
   PointerMove,
   Wheel,
   KeyDown,
+  Text,    // typed text (UTF-8), from the system's keyboard or text entry
   Resize,
   Pause,   // the application went to the background
   Resume,  // ... and came back
   Quit,
 };
 
-enum class Key { Unknown, Back, Escape, Space, Enter, Left, Right, Up, Down, F12 };
+enum class Key { Unknown, Back, Escape, Space, Enter, Left, Right, Up, Down, F12, Backspace };
 
 struct InputEvent {
   InputEventType type = InputEventType::PointerMove;
@@ -28,6 +30,7 @@ struct InputEvent {
   Vec2 wheel{};      // wheel steps (x right, y up)
   Key key = Key::Unknown;
   int width = 0, height = 0;  // Resize
+  std::string text{};         // Text
 };
 
 class Input {
@@ -41,6 +44,8 @@ class Input {
   static bool GetKeyDown(Key key);
   // The system back action this frame: Android's back key, or Escape on a desktop.
   static bool BackPressed() { return GetKeyDown(Key::Back) || GetKeyDown(Key::Escape); }
+  // The text typed during this frame (UTF-8), empty when none.
+  static const std::string& TextThisFrame();
 
   // Queues an event for the next frame (backends; tests inject taps this way).
   static void Push(const InputEvent& e);

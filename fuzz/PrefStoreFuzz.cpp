@@ -1,5 +1,6 @@
 // Any bytes as the preference-store file: the store opens (setting an unreadable file aside), reads,
-// writes and reads back what it wrote.
+// writes and reads back what it wrote. A file it may only read (one whose format says that writing
+// needs a newer SQLite) stays read-only: its values show, and changes wait in memory.
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)store.GetString("UserData_RELEASE");
       store.SetInt("Level", 7);
       store.SetString("s", "x");
+      if (store.IsReadOnly()) {
+        FUZZ_CHECK(!store.Save());
+        FUZZ_CHECK(store.GetInt("Level") == 7);
+        return 0;
+      }
       FUZZ_CHECK(store.Save());
       store.Close();
       eng::PrefStore again;

@@ -22,6 +22,7 @@ Key KeyOf(SDL_Keycode k) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F12: return Key::F12;
+    case SDLK_BACKSPACE: return Key::Backspace;
     default: return Key::Unknown;
   }
 }
@@ -143,6 +144,11 @@ class SdlBackend : public Backend {
           if (ev.key.repeat) break;
           e.type = InputEventType::KeyDown;
           e.key = KeyOf(ev.key.keysym.sym);
+          out.push_back(e);
+          break;
+        case SDL_TEXTINPUT:
+          e.type = InputEventType::Text;
+          e.text = ev.text.text;
           out.push_back(e);
           break;
         default:

@@ -61,7 +61,7 @@ TEST(GameBinary, TextsFollowTheLocaleUnlessLangIsGiven) {
   setenv("LC_ALL", "pt_BR.UTF-8", 1);
   Result fromEnv = Vialyn("lang_env", "", "dump\n");
   Result flagged = Vialyn("lang_flag", "--lang ar", "dump\n");
-  unsetenv("LC_ALL");
+  setenv("LC_ALL", "C", 1);  // as the test entry point set it
   ASSERT_EQ(fromEnv.code, 0) << fromEnv.err;
   ASSERT_EQ(flagged.code, 0) << flagged.err;
   EXPECT_EQ(nlohmann::json::parse(fromEnv.out)["lang"], "pt-BR");

@@ -37,6 +37,17 @@ TEST(LoopBinary, AFirstStartGoesStraightIntoLevel1AndALaterOneStopsAtTheMainScre
   EXPECT_EQ(d[1]["tubes"].size(), 3u);
 }
 
+TEST(LoopBinary, TheNetworkComingBackIsAnnouncedOnceWithinFiveSeconds) {
+  Player p("loop_network");
+  Result r = p.Run("", "frames 2\nset-network off\nwait 7\ndump\nset-network on\nwait 5\ndump\nwait 10\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto d = r.Dumps();
+  ASSERT_EQ(d.size(), 3u) << r.out;
+  EXPECT_EQ(d[0]["network"], (nlohmann::json{{"reachable", false}, {"watching", true}, {"returns", 0}}));
+  EXPECT_EQ(d[1]["network"], (nlohmann::json{{"reachable", true}, {"watching", false}, {"returns", 1}}));
+  EXPECT_EQ(d[2]["network"]["returns"], 1);
+}
+
 TEST(LoopBinary, NextOnTheSuccessPanelStartsLevel2AndTheLevelCoinsBarAdvances) {
   Player p("loop_success");
   p.SetRemote({{"getcoins_config", Record(R"({"enable":true,"startlevel":0,"wintimes":[2,3]})")}});
@@ -156,7 +167,7 @@ TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {
     std::string stars;
     bool mail;
   };
-  for (const Case& c : {Case{"press " + rate + "EnterNode/Stars/Star2\nframes 40\ntype-feedback too hard\npress " +
+  for (const Case& c : {Case{"press " + rate + "EnterNode/Stars/Star2\nframes 40\ntype too hard\nframes 1\npress " +
                                  rate + "FeedbackNode/SubmitBtn\n",
                              true},
                         Case{"press " + rate + "EnterNode/Stars/Star5\n", false}}) {

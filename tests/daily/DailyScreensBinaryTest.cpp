@@ -70,7 +70,7 @@ constexpr const char* kCalendar = "DailyChallengeView/Window/";
 std::string MarchCell(int day) { return std::string(kCalendar) + "Calendar/Day" + std::to_string(3 + day); }
 
 TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday) {
-  auto d = Run({"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(14),
+  auto d = Run({"set-date 2024-03-15", "show-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(14),
                 "dump", "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5", "dump"});
   ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 3u);
@@ -96,7 +96,7 @@ TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday
 TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {
   const LevelData level = DailyChallengeLevelMgr::Instance().GetLevelByDate(DateTime(2024, 3, 15));
   ASSERT_FALSE(level.steps.empty());
-  std::vector<std::string> lines{"set-date 2024-03-15", "open-panel DailyChallengeView", "frames 2",
+  std::vector<std::string> lines{"set-date 2024-03-15", "show-panel DailyChallengeView", "frames 2",
                                  "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5"};
   // Daily levels pour one ball at a time (the balls below the top are hidden), so each step of the
   // stored solution becomes as many pours as the run it moves.
@@ -137,7 +137,7 @@ TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {
 
 TEST_F(DailyScreensBinary, WithTheAdvertisementSwitchAPastDayNeedsAnAdvertisementAndTodayDoesNot) {
   auto d = Run({"set-date 2024-03-15", R"(set-remote daily_challenge {"enable":true,"start":1,"month_switch":true,"rv":true})",
-                "open-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(10), "dump",
+                "show-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(10), "dump",
                 "press " + std::string(kCalendar) + "PlayBtn", "frames 2", "dump"},
                "--ads none");
   ASSERT_EQ(code, 0) << errors;
@@ -152,7 +152,7 @@ TEST_F(DailyScreensBinary, WithTheAdvertisementSwitchAPastDayNeedsAnAdvertisemen
 constexpr const char* kWheelMain = "press FortuneWheelView/Box/MainBtn";
 
 TEST_F(DailyScreensBinary, TheWheelGivesOneFreeSpinThenSpinsForAdvertisementsUntilANewDay) {
-  auto d = Run({"set-date 2024-03-15", "open-panel FortuneWheelView", "wait 1", kWheelMain, "wait 2", "dump",
+  auto d = Run({"set-date 2024-03-15", "show-panel FortuneWheelView", "wait 1", kWheelMain, "wait 2", "dump",
                 "wait 4", "dump", kWheelMain, "wait 4", "dump", kWheelMain, "wait 11", "dump", "set-date 2024-03-16",
                 kWheelMain, "wait 4", "dump"},
                "--ads ready");
@@ -173,7 +173,7 @@ TEST_F(DailyScreensBinary, TheWheelGivesOneFreeSpinThenSpinsForAdvertisementsUnt
 }
 
 TEST_F(DailyScreensBinary, APaidSpinWithoutAnAdvertisementSpendsNothing) {
-  auto d = Run({"open-panel FortuneWheelView", "wait 1", kWheelMain, "wait 6", kWheelMain, "wait 4", kWheelMain,
+  auto d = Run({"show-panel FortuneWheelView", "wait 1", kWheelMain, "wait 6", kWheelMain, "wait 4", kWheelMain,
                 "frames 2", "dump"},
                "--ads none");
   ASSERT_EQ(code, 0) << errors;
@@ -188,7 +188,7 @@ constexpr const char* kPages = "ThemeView/Root/Content/ThemeContent/Viewport/Con
 TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAndSurviveARestart) {
   const std::string theme5 = std::string(kPages) + "Page1/Content/THEME_5";
   auto d = Run({"set-level 20", R"(set-remote theme_ad {"enable":true})", "add-coins 400",
-                R"(open-panel ThemeView [false,"THEME_5"])", "wait 1.5", "press " + theme5 + "/BuyButton", "dump",
+                R"(show-panel ThemeView [false,"THEME_5"])", "wait 1.5", "press " + theme5 + "/BuyButton", "dump",
                 "add-coins 100", "press " + theme5 + "/BuyButton", "dump", "press ThemeView/Root/TopArea/Conduit",
                 "wait 0.5", "press " + std::string(kPages) + "Page0/Content/TUBE_2/ClaimButton", "wait 6", "dump",
                 "press " + std::string(kPages) + "Page0/Content/TUBE_1", "dump"},
@@ -245,7 +245,7 @@ TEST_F(DailyScreensBinary, TheUnlockPopUpComesExactlyAtTheLevelOfTheNextTrackThe
 }
 
 TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMovesOn) {
-  auto d = Run({"set-level 10", "open-panel UnlockThemeView", "wait 1", "press UnlockThemeView/Skip", "dump"});
+  auto d = Run({"set-level 10", "show-panel UnlockThemeView", "wait 1", "press UnlockThemeView/Skip", "dump"});
   ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["open"], json::array());

@@ -1,6 +1,9 @@
 // Test entry point: CTest runs every test case as its own process, many at once, all from the same
 // working folder. Each process moves into a fresh scratch folder of its own, so tests that write
 // relative paths never meet another test's files. The folder is removed when the run passes.
+// Every process (and every binary it starts) gets the same surroundings, also when a test binary is
+// run by hand: no display and no sound card, the software renderer (byte-identical pictures), web
+// requests to the loopback address only, and the game's texts in English whatever the locale.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +12,13 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 int main(int argc, char** argv) {
+  for (const auto& [name, value] : {std::pair{"SDL_VIDEODRIVER", "dummy"}, std::pair{"SDL_AUDIODRIVER", "dummy"},
+                                    std::pair{"SDL_RENDER_DRIVER", "software"},
+                                    std::pair{"VIALYN_NET_LOOPBACK_ONLY", "1"}, std::pair{"LC_ALL", "C"}})
+    setenv(name, value, 1);
   ::testing::InitGoogleMock(&argc, argv);
   std::string pattern = (std::filesystem::current_path() / "run-XXXXXX").string();
   const char* scratch = mkdtemp(pattern.data());

@@ -15,6 +15,7 @@
 #include "ui/TipView.h"
 #include "ui/UIMgr.h"
 #include "ui/LocalizedText.h"
+#include "ui/panels/RateView.h"
 #include "ui/rating/Share.h"
 
 namespace {
@@ -114,6 +115,18 @@ TEST_F(Rating, TheCheckOpensThePanelForAFirstAskAndMarksADeferredReviewFinished)
   EXPECT_EQ(CommentManager::RunRatingCheck(), Action::StartReview);
   EXPECT_TRUE(g.HasFinishRate());
   EXPECT_EQ(CommentManager::RunRatingCheck(), Action::None);
+}
+
+TEST(FeedbackField, BackspaceTakesAWholeCharacterOfAnyScript) {
+  struct Case {
+    std::string before, after;
+  };
+  for (const Case& c : {Case{"ab", "a"}, Case{"", ""}, Case{"x\xC3\xA9", "x"}, Case{"\xE0\xB8\x81", ""},
+                        Case{"ok\xF0\x9F\x98\x80", "ok"}}) {
+    std::string text = c.before;
+    RateView::EraseLastCharacter(text);
+    EXPECT_EQ(text, c.after) << c.before;
+  }
 }
 
 TEST(MailLink, EscapesSubjectAndBodyAndDropsAddressesThatCouldAddHeaders) {

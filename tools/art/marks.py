@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shape marks of the colour-blind ball set, data/art/marks/<name>.svg: a white shape with
-a dark edge, readable on every ball colour. Usage: tools/art/marks.py (from the repository root)."""
+"""Writes the marks drawn on balls, data/art/marks/<name>.svg, white with a dark edge so that they read
+on every ball colour: the shapes of the colour-blind set and the numbers 1 to 14 of the numbered set
+(n1.svg ... n14.svg). Usage: tools/art/marks.py (from the repository root)."""
 import os
 
 SHAPES = {
@@ -25,6 +26,38 @@ RING = (HEAD + '<circle cx="32" cy="32" r="16" fill="none" stroke="#1A1A1A" stro
         '<circle cx="32" cy="32" r="16" fill="none" stroke="#FFFFFF" stroke-width="8"/></svg>\n')
 
 
+# Digits as strokes on a 20 x 32 cell (y down).
+DIGITS = {
+    "0": "M10 2 C2 2 2 8 2 16 C2 24 2 30 10 30 C18 30 18 24 18 16 C18 8 18 2 10 2 Z",
+    "1": "M5 8 L11 2 L11 30 M5 30 L17 30",
+    "2": "M3 8 C3 3 7 2 10 2 C15 2 17 5 17 9 C17 15 3 22 3 30 L17 30",
+    "3": "M3 4 C6 2 8 2 10 2 C15 2 17 5 17 8 C17 12 14 15 9 15 C14 15 18 18 18 23 C18 28 14 30 10 30 C7 30 4 29 2 27",
+    "4": "M14 30 L14 2 L2 21 L18 21",
+    "5": "M16 2 L4 2 L3 14 C5 13 7 12 10 12 C15 12 18 16 18 21 C18 27 14 30 10 30 C7 30 4 29 2 27",
+    "6": "M15 3 C13 2 12 2 10 2 C4 2 2 9 2 18 C2 26 5 30 10 30 C15 30 18 27 18 22 C18 17 15 14 10 14 C6 14 3 16 2 19",
+    "7": "M2 2 L18 2 L8 30",
+    "8": "M10 15 C5 15 3 12 3 8 C3 4 6 2 10 2 C14 2 17 4 17 8 C17 12 15 15 10 15 C5 15 2 18 2 23 C2 28 6 30 10 30 "
+         "C14 30 18 28 18 23 C18 18 15 15 10 15 Z",
+    "9": "M18 13 C17 16 14 18 10 18 C5 18 2 15 2 10 C2 5 5 2 10 2 C15 2 18 6 18 14 C18 23 16 30 10 30 C8 30 6 30 4 28",
+}
+
+
+def number(n):
+    """The number as digit strokes centred in the 64 x 64 mark."""
+    text = str(n)
+    scale = 1.25 if len(text) == 1 else 1.0
+    width = (20 * len(text) + 4 * (len(text) - 1)) * scale
+    x0, y0 = (64 - width) / 2, (64 - 32 * scale) / 2
+    paths = []
+    for i, d in enumerate(text):
+        tx = x0 + i * 24 * scale
+        paths.append(f'<path transform="translate({tx:.2f} {y0:.2f}) scale({scale})" d="{DIGITS[d]}"/>')
+    body = "".join(paths)
+    return (HEAD + f'<g fill="none" stroke-linecap="round" stroke-linejoin="round"><g stroke="#1A1A1A" '
+            f'stroke-width="{11 / scale:.2f}">{body}</g><g stroke="#FFFFFF" stroke-width="{6 / scale:.2f}">{body}</g>'
+            '</g></svg>\n')
+
+
 def main():
     out = os.path.join("data", "art", "marks")
     os.makedirs(out, exist_ok=True)
@@ -35,6 +68,9 @@ def main():
             f.write(svg)
     with open(os.path.join(out, "ring.svg"), "w") as f:
         f.write(RING)
+    for n in range(1, 15):
+        with open(os.path.join(out, f"n{n}.svg"), "w") as f:
+            f.write(number(n))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "analytics/BallAnalytics.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Target.h"
@@ -114,6 +115,23 @@ void RateView::RefreshFeedbackTexts() {
   if (_sad) _sad->SetActive(!happy);
   if (_happy) _happy->SetActive(happy);
   if (_stars == 5) Commit(5, "");
+}
+
+void RateView::Update(float) {
+  if (_state != RATING_STATE_FEEDBACK || _committing) return;
+  std::string text = _feedback;
+  if (eng::Input::GetKeyDown(eng::Key::Backspace)) EraseLastCharacter(text);
+  text += eng::Input::TextThisFrame();
+  while (text.size() > MaxFeedbackLength) EraseLastCharacter(text);
+  if (text != _feedback) SetFeedbackText(text);
+}
+
+void RateView::EraseLastCharacter(std::string& text) {
+  if (text.empty()) return;
+  size_t at = text.size() - 1;
+  // Continuation bytes of UTF-8 are 10xxxxxx: step back to the character's first byte.
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  text.erase(at);
 }
 
 void RateView::SetFeedbackText(const std::string& text) {

@@ -20,8 +20,13 @@ class RateView : public BasePanel {
 
   State CurrentState() const { return _state; }
   int Stars() const { return _stars; }
-  // The feedback typed so far (the script's stand-in for the keyboard sets it).
+  // Puts the feedback text into the field.
   void SetFeedbackText(const std::string& text);
+  // Typing on the feedback page: the frame's text is added, Backspace takes the last character.
+  void Update(float dt) override;
+  // Drops the last UTF-8 character of a text.
+  static void EraseLastCharacter(std::string& text);
+  static constexpr size_t MaxFeedbackLength = 500;
 
  private:
   void SetState(State state);
