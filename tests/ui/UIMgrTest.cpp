@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/script/ScriptDriver.h"
+#include "ui/LoadingView.h"
 #include "ui/LocalizedText.h"
 
 using ::testing::ElementsAre;
@@ -273,4 +274,23 @@ TEST_F(UiFixture, ScriptPressesReachOnlyUncoveredButtons) {
   EXPECT_NE(err.find("covered by 'UIRoot/Pop/QuitView/Btn'"), std::string::npos) << err;
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(run("press QuitView/Btn\n", err), 0) << err;
+}
+
+TEST_F(UiFixture, TheLoadingOverlayLeavesStackAndCountAloneAndHoldsOffTheBackKey) {
+  AddPanel(EUIPanel::Loading, EUILayer::Tip);
+  PanelRegistry::Register(EUIPanel::Loading, [](eng::Node& root) -> BasePanel* { return root.AddComponent<LoadingView>(); });
+  AddPanel(EUIPanel::Main, EUILayer::Normal);
+  AddPanel(EUIPanel::Game, EUILayer::Normal);
+  UIMgr& ui = UIMgr::Get();
+  ui.Display(EUIPanel::Main);
+  ui.Display(EUIPanel::Game);
+  ui.BeginLoading();
+  EXPECT_TRUE(ui.GetPanel<BasePanel>(EUIPanel::Loading)->GetNode()->ActiveSelf());
+  EXPECT_EQ(ui.WndCount(), 0);
+  ui.HandleBackKey();  // ignored while loading
+  EXPECT_THAT(ui.StackTypes(), ElementsAre(EUIPanel::Main, EUIPanel::Game));
+  ui.EndLoading();
+  EXPECT_FALSE(ui.GetPanel<BasePanel>(EUIPanel::Loading)->GetNode()->ActiveSelf());
+  ui.HandleBackKey();
+  EXPECT_THAT(ui.StackTypes(), ElementsAre(EUIPanel::Main));
 }
