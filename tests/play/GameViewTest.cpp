@@ -1,6 +1,7 @@
 // The in-game screen: what it shows per level and mode, its layouts, and the waits it imposes.
 #include "ScreenFixture.h"
 #include "engine/Camera.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "ui/LocalizedText.h"
@@ -46,12 +47,19 @@ TEST_F(GameScreen, TheFirstLevelShowsOnlyTheBoardAndTheInstructionTextTheSecondE
 TEST_F(GameScreen, TheModeCaptionAndHomeButtonFollowTheMode) {
   Start(12);
   EXPECT_FALSE(Active("Normal/Game/SpecLevelObj"));
-  const std::string home = Text("Normal/Game/SettingBtn/SettingImg");
+  auto glyph = [&] {
+    auto* n = Node("Normal/Game/SettingBtn/SettingImg");
+    auto* img = n ? n->GetComponent<eng::Image>() : nullptr;
+    return img ? img->GetTexture().get() : nullptr;
+  };
+  const auto* home = glyph();
+  ASSERT_NE(home, nullptr);
   GData::ChangeGameMode(E_GameMode::Specified);
   mgr->StartGame();
   EXPECT_TRUE(Active("Normal/Game/SpecLevelObj"));
   EXPECT_EQ(Text("Normal/Game/SpecLevelObj/SpecifiedTex"), LocalizedText::Lookup("70050"));
-  EXPECT_NE(Text("Normal/Game/SettingBtn/SettingImg"), home);
+  EXPECT_NE(glyph(), home);  // the back arrow instead of the house
+  EXPECT_NE(glyph(), nullptr);
   EXPECT_EQ(Text("Normal/Game/LevelTex"), LocalizedText::Lookup("70001") + " 12");  // the normal level, in every mode
   GData::ChangeGameModeWithoutEvent(E_GameMode::Normal);
 }

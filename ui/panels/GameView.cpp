@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/tween/NodeTweens.h"
@@ -87,7 +88,7 @@ GameView::~GameView() = default;
 void GameView::OnCreate() {
   eng::Node* root = GetNode();
   SettingBtn = root->Find("SettingBtn");
-  SettingImg = RegistCompent<eng::Text>(root, "SettingBtn/SettingImg");
+  SettingImg = RegistCompent<eng::Image>(root, "SettingBtn/SettingImg");
   UndoParent = root->Find("UndoParent");
   UndoTex = RegistCompent<eng::Text>(root, "UndoParent/UndoBtn/Badge/UndoTex");
   _undoBadge = root->Find("UndoParent/UndoBtn/Badge");
@@ -256,7 +257,8 @@ void GameView::OnGameStart() {
     else
       _specifiedTex->SetText(Text("70050"));
   }
-  if (SettingImg != nullptr) SettingImg->SetText(mode == E_GameMode::Normal ? "\xE2\x8C\x82" : "\xE2\x86\x90");  // ⌂ ←
+  if (SettingImg != nullptr)
+    SettingImg->SetTexture(eng::Resources::LoadTexture(mode == E_GameMode::Normal ? "ui/art/glyph_home" : "ui/art/glyph_undo"));
   if (LevelTex != nullptr) LevelTex->SetText(Text("70001") + " " + std::to_string(level));
 
   const bool first = level == 1;

@@ -77,7 +77,7 @@ class GameView : public BasePanel {
   std::unique_ptr<BoosterButtons> _boosters;
   std::unique_ptr<LuckyCoinReward> _luckyCoin;
   eng::Node* SettingBtn = nullptr;
-  eng::Text* SettingImg = nullptr;
+  eng::Image* SettingImg = nullptr;  // home in the normal mode, back in the others
   eng::Node* UndoParent = nullptr;
   eng::Button* UndoBtn = nullptr;
   eng::Text* UndoTex = nullptr;
