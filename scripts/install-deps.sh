@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev
   xvfb imagemagick
+  python3
   clang libclang-rt-14-dev
 )
 
