@@ -286,10 +286,12 @@ struct PrefStore::Impl {
       const std::string what = WriteProblem(code, sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno);
       const std::string detail = sqlite3_errmsg(db);
       Exec(db, "ROLLBACK");
-      // Damage the open-time check did not see: the values in memory came from the file, so they go
-      // into a fresh one and the damaged file is kept beside it.
-      if (((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB) && report && !startingFresh &&
-          StartFresh(detail)) {
+      // Damage the open-time check did not see (or a table whose columns refuse the store's rows): the
+      // values in memory came from the file, so they go into a fresh one and the file is kept beside it.
+      const int primary = code & 0xff;
+      const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CONSTRAINT ||
+                           primary == SQLITE_MISMATCH;
+      if (damaged && report && !startingFresh && StartFresh(detail)) {
         startingFresh = true;
         const bool saved = Commit();
         startingFresh = false;
