@@ -118,6 +118,11 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     d = {std::floor(d.x + (w - static_cast<float>(s.w)) * 0.5f + 0.5f),
          std::floor(d.y + (h - static_cast<float>(s.h)) * 0.5f + 0.5f), static_cast<float>(s.w),
          static_cast<float>(s.h)};
+  } else if (straight && soft) {
+    // Whole-pixel edges: the software renderer truncates fractional ones, which leaves a seam between
+    // the pieces of a sliced picture.
+    const float x0 = std::round(d.x), y0 = std::round(d.y);
+    d = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
   }
   if (straight) {
     SDL_RenderCopyF(sdl, t, &s, &d);

@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/render/Renderer.h"
 
 using namespace eng;
@@ -107,6 +109,25 @@ TEST_F(SoftwareDraw, FractionalSizesAreDrawnAtTheirOwnPixelSizeOnWholePixels) {
     EXPECT_NEAR((first + last + 1) * 0.5, 100.0, 1.0);
     EXPECT_NEAR((top + bottom + 1) * 0.5, 100.0, 1.0);
   }
+}
+
+TEST_F(SoftwareDraw, SlicedPicturesAtFractionalPlacesLeaveNoSeamBetweenTheirPieces) {
+  // A white 30 x 30 picture cut 10/10/10/10, shown 123.4 x 71.3 px at a fractional spot: the nine pieces
+  // meet at fractional edges, which the software renderer truncated into a grey seam line.
+  std::vector<uint8_t> white(30 * 30 * 4, 255);
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  ui->AddComponent<Canvas>()->SetReferenceResolution({200.f, 200.f});  // one canvas unit per pixel
+  Node* n = ui->CreateUIChild("Sliced");
+  n->Rect()->SetAnchoredPosition({0.37f, 0.61f});
+  n->Rect()->SetSizeDelta({123.4f, 71.3f});
+  auto* img = n->AddComponent<Image>();
+  img->SetTexture(Texture::FromRgba(30, 30, white.data()));
+  img->SetType(ImageType::Sliced);
+  img->SetSliceBorder(10.f, 10.f, 10.f, 10.f);
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  f.Draw();
+  for (int x = 42; x <= 158; ++x) EXPECT_GT(f.At(x, 100).r, 250) << "column " << x;
+  for (int y = 68; y <= 132; ++y) EXPECT_GT(f.At(100, y).r, 250) << "row " << y;
 }
 
 TEST_F(SoftwareDraw, SolidAndGradedFillsCoverExactlyTheirRectangle) {
