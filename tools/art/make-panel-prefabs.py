@@ -38,8 +38,7 @@ def sector(i):
                  "text": text(label, size=56 if kind == "coin" else 60)}]
     # Pictures, not words, so the wheel reads the same in every language.
     if kind == "coin":
-        icon = {"name": "Icon", "rect": rect(pos=(0, -42), size=(46, 46)),
-                "image": {"color": "#FFC93C", "shape": "rounded", "radius": 23, "shaded": True, "raycast": False}}
+        icon = coin("Icon", (0, -42), (50, 50), anchor=(0.5, 0.5))
     elif kind == "tube":
         icon = {"name": "Icon", "rect": rect(pos=(0, -44), size=(30, 60)),
                 "image": {"color": "#E6F1FF", "shape": "rounded", "radius": 14, "shaded": True, "raycast": False}}
@@ -60,10 +59,31 @@ def divider(i):
             "rotation": a - 90, "image": {"color": "#FFFFFF66", "raycast": False}}
 
 
+# Button colours drawn with the shared screen art (ui/art/README.md); others stay flat shapes.
+BUTTON_ART = {"#3FB46A": "button_green", "#F08A3C": "button_orange", "#5B6FB5": "round_blue",
+              "#E0605A": "icon_close"}
+
+
 def button(name, pos, size, colour, children, anchor=(0.5, 0.5)):
-    return {"name": name, "rect": rect(anchor=anchor, pos=pos, size=size),
-            "image": {"color": colour, "shape": "rounded", "radius": min(size) // 2, "shaded": True},
+    art = BUTTON_ART.get(colour)
+    if art is None:
+        image = {"color": colour, "shape": "rounded", "radius": min(size) // 2, "shaded": True}
+    elif art.startswith("button_") and size[1] >= 148:
+        image = {"texture": "ui/art/" + art, "type": "sliced", "border": [74, 74, 74, 74]}
+    else:
+        image = {"texture": "ui/art/" + art}
+    return {"name": name, "rect": rect(anchor=anchor, pos=pos, size=size), "image": image,
             "button": {}, "children": children}
+
+
+def glyph(name):
+    return {"name": "Glyph", "rect": {"stretch": [18, 22, 18, 14]},
+            "image": {"texture": "ui/art/glyph_" + name, "raycast": False}}
+
+
+def coin(name, pos, size, anchor=(0, 0.5)):
+    return {"name": name, "rect": rect(anchor=anchor, pos=pos, size=size),
+            "image": {"texture": "ui/art/coin", "preserveAspect": True, "raycast": False}}
 
 
 def wheel_view():
@@ -83,13 +103,9 @@ def wheel_view():
                  "text": text(key="LuckySpin", size=76, color="#FFD54A")},
                 {"name": "CoinArea", "rect": rect(anchor=(0, 1), pos=(30, -160), size=(260, 90)),
                  "image": {"color": "#00000066", "shape": "rounded", "radius": 45, "raycast": False},
-                 "children": [{"name": "Coin", "rect": rect(anchor=(0, 0.5), pos=(14, 0), size=(64, 64)),
-                               "image": {"color": "#FFC93C", "shape": "rounded", "radius": 32, "shaded": True,
-                                         "raycast": False}},
+                 "children": [coin("Coin", (14, 0), (64, 64)),
                               {"name": "Text", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=48)}]},
-                button("CloseBtn", (-30, -40), (100, 100), "#E0605A",
-                       [{"name": "Label", "rect": {"stretch": [0, 0, 0, 0]}, "text": text("\u2715", size=52)}],
-                       anchor=(1, 1)),
+                button("CloseBtn", (-30, -40), (100, 100), "#E0605A", [], anchor=(1, 1)),
                 {"name": "WheelArea", "rect": rect(pos=(0, 110), size=(RADIUS * 2, RADIUS * 2)), "group": {"alpha": 1},
                  "children": [wheel,
                               {"name": "Center", "rect": rect(size=(150, 150)),
@@ -133,10 +149,8 @@ def label(key=None, value=None, size=56, color="#FFFFFF", stretch=(0, 0, 0, 0)):
 
 
 def ad_icon(name="Image", pos=(50, 0)):
-    return {"name": name, "rect": rect(anchor=(0, 0.5), pos=pos, size=(90, 68)),
-            "image": {"color": "#FFFFFF", "shape": "rounded", "radius": 16, "raycast": False},
-            "children": [{"name": "Play", "rect": {"stretch": [0, 0, 0, 0]},
-                          "text": text("\u25B6", size=40, color="#3FB46A")}]}
+    return {"name": name, "rect": rect(anchor=(0, 0.5), pos=pos, size=(84, 84)),
+            "image": {"texture": "ui/art/ad", "preserveAspect": True, "raycast": False}}
 
 
 def calendar_view():
@@ -151,8 +165,7 @@ def calendar_view():
             "children": [
                 {"name": "Title", "rect": rect(top, (0, -36), (700, 90)),
                  "text": text(key="DailyChallenge", size=64, color="#2B3566")},
-                button("CloseBtn", (-28, -28), (110, 110), "#E0605A", [label(value="\u2715", size=54)],
-                       anchor=(1, 1)),
+                button("CloseBtn", (-28, -28), (110, 110), "#E0605A", [], anchor=(1, 1)),
                 {"name": "KingIconBg", "rect": rect(top, (0, -140), (250, 250)),
                  "image": {"color": "#FFFFFF", "raycast": False}},
                 {"name": "KingIcon", "rect": rect(top, (0, -140), (250, 250)),
@@ -162,8 +175,8 @@ def calendar_view():
                                                        "origin": 0, "fill": 0, "raycast": False}}]}]},
                 {"name": "AchieveTex", "rect": rect(top, (0, -398), (400, 70)),
                  "text": text("0/31", size=50, color="#2B3566")},
-                button("LastMonthBtn", (-400, -478), (104, 104), "#5B6FB5", [label(value="<", size=60)], anchor=top),
-                button("NextMonthBtn", (400, -478), (104, 104), "#5B6FB5", [label(value=">", size=60)], anchor=top),
+                button("LastMonthBtn", (-400, -478), (104, 104), "#5B6FB5", [glyph("back")], anchor=top),
+                button("NextMonthBtn", (400, -478), (104, 104), "#5B6FB5", [glyph("next")], anchor=top),
                 {"name": "MonthTex", "rect": rect(top, (0, -486), (640, 88)),
                  "text": text("", size=58, color="#2B3566")},
                 {"name": "Week", "rect": rect(top, (0, -600), (910, 60)),
@@ -197,7 +210,7 @@ def tab(name, x, key):
     face = lambda n, colour, tcolour, shown: {
         "name": n, "active": shown, "rect": {"stretch": [0, 0, 0, 0]},
         "image": {"color": colour, "shape": "rounded", "radius": 50, "shaded": True, "raycast": False},
-        "children": [{"name": "Text", "rect": {"stretch": [0, 0, 0, 0]}, "text": text(key=key, size=46, color=tcolour)}]}
+        "children": [{"name": "Text", "rect": {"stretch": [22, 0, 22, 0]}, "text": text(key=key, size=46, color=tcolour)}]}
     return {"name": name, "rect": rect((0.5, 1), (x, -200), (320, 110)), "image": {"color": "#00000000"},
             "button": {}, "children": [face("Open", "#FFC93C", "#2B3566", name == "Conduit"),
                                        face("Close", "#3D4A86", "#C9D2F2", name != "Conduit")]}
@@ -228,13 +241,11 @@ def theme_view():
                  "children": [
                      {"name": "Title", "rect": rect((0.5, 1), (0, -45), (520, 100)),
                       "text": text(key="70053", size=60, color="#FFFFFF")},
-                     button("BackButton", (40, -40), (110, 110), "#5B6FB5", [label(value="<", size=62)],
+                     button("BackButton", (40, -40), (110, 110), "#5B6FB5", [glyph("back")],
                             anchor=(0, 1)),
                      {"name": "CoinArea", "rect": rect((1, 1), (-40, -50), (260, 90)),
                       "image": {"color": "#00000066", "shape": "rounded", "radius": 45, "raycast": False},
-                      "children": [{"name": "Coin", "rect": rect((0, 0.5), (14, 0), (64, 64)),
-                                    "image": {"color": "#FFC93C", "shape": "rounded", "radius": 32,
-                                              "shaded": True, "raycast": False}},
+                      "children": [coin("Coin", (14, 0), (64, 64), anchor=(0, 0.5)),
                                    {"name": "Text", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=48)}]},
                      tab("Conduit", -340, "70053"), tab("Background", 0, "70054"), tab("Color", 340, "70055")]},
                 {"name": "Content", "rect": {"stretch": [0, 230, 0, 280]},
@@ -251,9 +262,7 @@ def theme_view():
                     {"name": "AD", "rect": {"stretch": [0, 0, 0, 0]},
                      "children": [ad_icon(pos=(50, 0)),
                                   {"name": "Text", "rect": {"stretch": [150, 0, 20, 0]}, "text": text("+100", size=60)},
-                                  {"name": "Coin", "rect": rect((1, 0.5), (-40, 0), (60, 60)),
-                                   "image": {"color": "#FFC93C", "shape": "rounded", "radius": 30, "shaded": True,
-                                             "raycast": False}}]},
+                                  coin("Coin", (-40, 0), (60, 60), anchor=(1, 0.5))]},
                     {"name": "Timer", "active": False, "rect": {"stretch": [0, 0, 0, 0]},
                      "children": [{"name": "Text", "rect": {"stretch": [0, 0, 0, 0]}, "text": text("05:00", size=60)}]}],
                        anchor=(0.5, 0))]}]}
@@ -277,8 +286,7 @@ def theme_item():
                  "image": {"color": "#3FB46A", "shape": "rounded", "radius": 55, "raycast": False},
                  "children": [{"name": "Text", "rect": {"stretch": [0, 0, 0, 0]}, "text": text(key="InUse", size=48)}]},
                 button("BuyButton", (-40, 0), (300, 110), "#3FB46A", [
-                    {"name": "Coin", "rect": rect((0, 0.5), (24, 0), (60, 60)),
-                     "image": {"color": "#FFC93C", "shape": "rounded", "radius": 30, "shaded": True, "raycast": False}},
+                    coin("Coin", (24, 0), (60, 60), anchor=(0, 0.5)),
                     {"name": "Number", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=54)}], anchor=right),
                 button("ClaimButton", (-40, 0), (300, 110), "#F08A3C", [
                     ad_icon(pos=(20, 0)),

@@ -172,6 +172,9 @@ GLYPHS = {
                 'fill-rule="evenodd" stroke-width="6" stroke-linejoin="round"/>',
     "close": '<path d="M36 36 L92 92 M92 36 L36 92" fill="none" stroke-width="18" stroke-linecap="round"/>',
     "play": '<path d="M42 26 L102 64 L42 102 Z" stroke-width="12" stroke-linejoin="round"/>',
+    # Back out of a screen, or the previous / next page.
+    "back": '<path d="M80 24 L40 64 L80 104" fill="none" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>',
+    "next": '<path d="M48 24 L88 64 L48 104" fill="none" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>',
 }
 
 
