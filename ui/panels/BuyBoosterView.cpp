@@ -4,6 +4,8 @@
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "core/HintsEvent.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "level/LevelHooks.h"
 #include "sdk/ZelkoSDK.h"
@@ -19,7 +21,7 @@ void BuyBoosterView::OnCreate() {
   eng::Node* root = GetNode();
   _title = RegistCompent<eng::Text>(root, "Box/Title");
   _countTex = RegistCompent<eng::Text>(root, "Box/Icon/Count");
-  _iconTex = RegistCompent<eng::Text>(root, "Box/Icon/Glyph");
+  _iconImg = RegistCompent<eng::Image>(root, "Box/Icon/Glyph");
   _coinArea = RegistCompent<CoinArea>(root, "CoinArea");
   if (_coinArea == nullptr)
     if (eng::Node* n = root->Find("CoinArea")) _coinArea = n->AddComponent<CoinArea>();
@@ -40,7 +42,7 @@ void BuyBoosterView::OnEnter() {
   _sceneName = undo ? "buy_undo" : "buy_tube";
   if (_title) _title->SetText(LocalizedText::Lookup(undo ? "MoreUndo" : "MoreAddTube"));
   if (_countTex) _countTex->SetText("x" + std::to_string(_count));
-  if (_iconTex) _iconTex->SetText(undo ? "\xE2\x86\xB6" : "+");  // ↶
+  if (_iconImg) _iconImg->SetTexture(eng::Resources::LoadTexture(undo ? "ui/art/icon_undo" : "ui/art/icon_add_tube"));
   PlayPopIn(GetNode()->Find("Box"));
 }
 

@@ -8,6 +8,7 @@
 #include "ui/BasePanel.h"
 
 namespace eng {
+class Image;
 class Text;
 }
 class CoinArea;
@@ -35,6 +36,6 @@ class BuyBoosterView : public BasePanel {
   std::string _sceneName;
   eng::Text* _title = nullptr;
   eng::Text* _countTex = nullptr;
-  eng::Text* _iconTex = nullptr;
+  eng::Image* _iconImg = nullptr;
   CoinArea* _coinArea = nullptr;
 };
