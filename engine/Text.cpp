@@ -12,6 +12,21 @@ namespace eng {
 namespace {
 int HAlign(TextAlign a) { return static_cast<int>(a) % 3; }
 int VAlign(TextAlign a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+
+// Whether the text at req's size fits a w x h pixel rectangle as it is drawn there: its width by the
+// picture, its height by the rows that hold ink, placed as Draw places the picture. A line box taller
+// than the rectangle is fine when it is empty space: fonts for Arabic reserve half again the line
+// height of Latin ones, which would shrink short titles that fit.
+bool FitsRect(const TextRequest& req, float w, float h, int valign) {
+  int tw = 0, th = 0;
+  if (!Renderer::MeasureText(req, tw, th)) return true;
+  if (static_cast<float>(tw) > w + 0.5f) return false;
+  if (static_cast<float>(th) <= h + 0.5f) return true;
+  int top = 0, bottom = 0;
+  if (!Renderer::TextInkRows(req, top, bottom)) return true;
+  const float offset = valign == 0 ? 0.f : valign == 1 ? (h - static_cast<float>(th)) * 0.5f : h - static_cast<float>(th);
+  return offset + static_cast<float>(top) >= -0.5f && offset + static_cast<float>(bottom) <= h + 0.5f;
+}
 }  // namespace
 
 Vec2 Text::PreferredSize(float maxWidth) const {
@@ -50,9 +65,7 @@ void Text::Draw(const DrawContext& ctx) {
       size = fitSize_;
     } else {
       // Step the size down until the text fits its rectangle.
-      int w = 0, h = 0;
-      while (size > minSize_ && Renderer::MeasureText(req, w, h) &&
-             (static_cast<float>(w) > r.w * scale + 0.5f || static_cast<float>(h) > r.h * scale + 0.5f)) {
+      while (size > minSize_ && !FitsRect(req, r.w * scale, r.h * scale, VAlign(align_))) {
         size = std::max(minSize_, size * 0.92f);
         req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
       }

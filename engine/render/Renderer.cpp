@@ -419,5 +419,6 @@ void Renderer::EndFrame() {
 }
 
 bool Renderer::MeasureText(const TextRequest& req, int& w, int& h) { return text::Measure(req, w, h); }
+bool Renderer::TextInkRows(const TextRequest& req, int& top, int& bottom) { return text::InkRows(req, top, bottom); }
 
 }  // namespace eng

@@ -100,6 +100,8 @@ class Renderer {
 
   // Text measurement without drawing (pixels).
   static bool MeasureText(const TextRequest& req, int& w, int& h);
+  // The rows of the text's picture that hold ink, [top, bottom); false when it draws nothing.
+  static bool TextInkRows(const TextRequest& req, int& top, int& bottom);
 
  private:
   SDL_Renderer* sdl_;

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -297,6 +299,24 @@ SDL_Surface* Render(const TextRequest& req) {
     for (auto* s : ln.edge) SDL_FreeSurface(s);
   }
   return out;
+}
+
+bool InkRows(const TextRequest& req, int& top, int& bottom) {
+  top = bottom = 0;
+  SDL_Surface* s = Render(req);
+  if (!s) return false;
+  top = s->h;
+  for (int y = 0; y < s->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[4 * x + 3] != 0) {  // RGBA32: alpha is the fourth byte
+        top = std::min(top, y);
+        bottom = y + 1;
+        break;
+      }
+  }
+  SDL_FreeSurface(s);
+  return bottom > top;
 }
 
 }  // namespace eng::text

@@ -19,6 +19,9 @@ std::string FontFile(const std::string& family, bool bold);
 // or no font.
 SDL_Surface* Render(const TextRequest& req);
 bool Measure(const TextRequest& req, int& w, int& h);
+// The rows of the drawn picture that hold ink, [top, bottom); false when nothing is drawn. Fonts for
+// some scripts reserve far more line height than their glyphs use, so fitting by height looks here.
+bool InkRows(const TextRequest& req, int& top, int& bottom);
 
 // One line split into runs in screen order, left to right; each run is shaped in its own direction.
 // The line's direction is that of its first strong character.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -280,6 +281,50 @@ TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {
     }
   EXPECT_GT(inside, 50);
   EXPECT_EQ(outside, 0);
+}
+
+// Lit pixels inside and outside a label's rectangle, centred on a 200 x 200 screen at scale 1.
+struct LabelShot : RenderFixture {
+  std::pair<int, int> Lit(const std::string& text, Vec2 rect, bool shrink) {
+    SetUp();
+    Node* ui = Engine::Get().Root().CreateUIChild("UI");
+    ui->AddComponent<Canvas>()->SetReferenceResolution({200.f, 200.f});
+    Node* label = ui->CreateUIChild("Label");
+    label->Rect()->SetSize(rect);
+    auto* t = label->AddComponent<Text>(text, 40.f);
+    if (shrink) t->SetAutoShrink(true, 6.f);
+    Pixels px(Shot("label"));
+    EXPECT_TRUE(px.s);
+    if (!px.s) return {0, 0};
+    const float x0 = 100.f - rect.x / 2, y0 = 100.f - rect.y / 2;
+    int inside = 0, outside = 0;
+    for (int x = 0; x < 200; ++x)
+      for (int y = 0; y < 200; ++y) {
+        bool in = x >= x0 - 1 && x <= x0 + rect.x + 1 && y >= y0 - 1 && y <= y0 + rect.y + 1;
+        (in ? inside : outside) += px.At(x, y).r > 60;
+      }
+    return {inside, outside};
+  }
+};
+
+// Arabic fonts reserve a much taller line than Latin ones: a short title whose glyphs fit keeps its
+// size, while one too wide for its rectangle still shrinks into it.
+TEST_F(LabelShot, AutoShrinkJudgesArabicByItsDrawnGlyphs) {
+  const std::string title = "\u0627\u0644\u0625\u0639\u062F\u0627\u062F\u0627\u062A";
+  int w = 0, h = 0;
+  ASSERT_TRUE(text::Measure(Request(title), w, h));
+  ASSERT_GT(h, 62);  // the line box overflows the rectangle below
+  const Vec2 rect{static_cast<float>(w) + 10.f, 62.f};
+  auto plain = Lit(title, rect, false);
+  auto shrunk = Lit(title, rect, true);
+  EXPECT_EQ(shrunk.first, plain.first);
+  EXPECT_EQ(shrunk.second, 0);
+
+  const std::string inUse = "\u0642\u064A\u062F \u0627\u0644\u0627\u0633\u062A\u062E\u062F\u0627\u0645";
+  auto narrow = Lit(inUse, {100.f, 62.f}, true);
+  EXPECT_GT(narrow.first, 50);
+  EXPECT_EQ(narrow.second, 0);
+  EXPECT_GT(Lit(inUse, {100.f, 62.f}, false).second, 0);  // without shrinking it does spill
 }
 
 TEST_F(RenderFixture, SoftwareScreenshotsOfOneSceneAreByteIdentical) {
