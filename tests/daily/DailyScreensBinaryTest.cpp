@@ -191,7 +191,7 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
                 R"(show-panel ThemeView [false,"THEME_5"])", "wait 1.5", "press " + theme5 + "/BuyButton", "dump",
                 "add-coins 100", "press " + theme5 + "/BuyButton", "dump", "press ThemeView/Root/TopArea/Conduit",
                 "wait 0.5", "press " + std::string(kPages) + "Page0/Content/TUBE_2/ClaimButton", "wait 6", "dump",
-                "press " + std::string(kPages) + "Page0/Content/TUBE_1", "dump"},
+                "press " + std::string(kPages) + "Page0/Content/TUBE_1/UseButton", "dump"},
                "--ads ready");
   ASSERT_EQ(code, 0) << errors;
   ASSERT_EQ(d.size(), 4u);
@@ -204,7 +204,7 @@ TEST_F(DailyScreensBinary, BuyingClaimingAndApplyingThemesChangeTheThemesInUseAn
   EXPECT_EQ(d[1]["themes"]["in_use"]["theme"], "THEME_5");
   // A track theme offered for an advertisement is claimed and put to use.
   EXPECT_EQ(d[2]["themes"]["in_use"]["tube"], "TUBE_2");
-  // An owned theme is applied by pressing it.
+  // An owned theme is applied with its use button.
   EXPECT_EQ(d[3]["themes"]["in_use"]["tube"], "TUBE_1");
 
   auto after = Run({"dump"});

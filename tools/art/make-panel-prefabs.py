@@ -285,6 +285,9 @@ def theme_item():
                 {"name": "Selected", "rect": rect(right, (-40, 0), (300, 110)),
                  "image": {"color": "#3FB46A", "shape": "rounded", "radius": 55, "raycast": False},
                  "children": [{"name": "Text", "rect": {"stretch": [30, 0, 30, 0]}, "text": text(key="InUse", size=48)}]},
+                button("UseButton", (-40, 0), (300, 110), "#4A7BE0", [
+                    {"name": "Text", "rect": {"stretch": [30, 0, 30, 0]}, "text": text(key="UseTheme", size=48)}],
+                       anchor=right),
                 button("BuyButton", (-40, 0), (300, 110), "#3FB46A", [
                     coin("Coin", (24, 0), (60, 60), anchor=(0, 0.5)),
                     {"name": "Number", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=54)}], anchor=right),

@@ -27,10 +27,13 @@ ThemeItem::ThemeItem(eng::Node* entry, ThemeElement& element, const ThemeItemAct
   // Templates made from a resource carry no localized texts of their own.
   if (auto* t = BasePanel::RegistCompent<eng::Text>(entry, "Selected/Text")) t->SetText(LocalizedText::Lookup("InUse"));
   if (auto* t = BasePanel::RegistCompent<eng::Text>(entry, "ClaimButton/Text")) t->SetText(LocalizedText::Lookup("70056"));
+  if (auto* t = BasePanel::RegistCompent<eng::Text>(entry, "UseButton/Text")) t->SetText(LocalizedText::Lookup("UseTheme"));
   ThemeElement* e = &element;
   Listen(entry, [e, f = actions.onPress] { if (f) f(*e); });
   Listen(entry->Find("BuyButton"), [e, f = actions.onBuy] { if (f) f(*e); });
   Listen(entry->Find("ClaimButton"), [e, f = actions.onClaim] { if (f) f(*e); });
+  // Owned but not in use: the entry itself applies it too; the button says so.
+  Listen(entry->Find("UseButton"), [e, f = actions.onPress] { if (f) f(*e); });
   RefreshDisplay();
 }
 
@@ -66,6 +69,7 @@ void ThemeItem::RefreshDisplay() {
   Show(_node->Find("Selected"), s == ThemeState::Selected);
   Show(_node->Find("BuyButton"), s == ThemeState::LockCoin);
   Show(_node->Find("ClaimButton"), s == ThemeState::LockAd);
+  Show(_node->Find("UseButton"), s == ThemeState::Unlock);
   Show(_node->Find("QuestionMark"), s == ThemeState::LockLevel || s == ThemeState::LockCoin || s == ThemeState::LockAd);
   if (eng::Node* level = _node->Find("Lock/level")) {
     auto* t = level->GetComponent<eng::Text>();

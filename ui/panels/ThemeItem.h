@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the theme screen's lists: the theme's picture, and by its state the in-use marker,
-// the price to buy it, the claim-by-advertisement button or the level that unlocks it.
+// the price to buy it, the claim-by-advertisement button, the button applying an owned theme or the
+// level that unlocks it.
 #include <functional>
 
 #include "engine/Node.h"
