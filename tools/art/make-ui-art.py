@@ -254,7 +254,8 @@ def wheel():
 
 
 def ad_mark():
-    light, main, lip = COLOURS["orange"]
+    # Violet: it sits on orange and green buttons and must stand out on both.
+    light, main, lip = ("#C7A4FF", "#7C4FE0", "#4E2BA6")
     defs = vgrad("body", [(0, light, 1), (1, main, 1)]) + gloss("gloss", 0.6)
     body = (rrect(10, 30, 108, 80, 22, lip)
             + rrect(10, 22, 108, 80, 22, "url(#body)", ' stroke="#FFFFFF" stroke-opacity="0.5" stroke-width="3"')
