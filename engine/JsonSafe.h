@@ -127,7 +127,7 @@ bool ReadInt(const nlohmann::json& j, int& out);
 bool ReadLong(const nlohmann::json& j, long long& out);
 bool ReadDouble(const nlohmann::json& j, double& out);
 
-namespace json_safe_detail {
+// The container kinds the strict readers (and the record readers built on them) take apart.
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -136,6 +136,8 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+namespace json_safe_detail {
 template <class T>
 inline constexpr bool kStrictKind = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
                                     IsVector<T>::value || IsStringMap<T>::value;

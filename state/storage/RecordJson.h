@@ -35,14 +35,8 @@ struct Probe {
 template <class T>
 concept HasFields = requires(T& t) { T::Fields(t, Probe{}); };
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class T, class C, class A>
-struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+using eng::IsStringMap;
+using eng::IsVector;
 
 // Receives a line for every member that could not be read (the storage layer logs it).
 void ReportMember(const char* name, const std::string& why);
