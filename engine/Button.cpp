@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 
 namespace eng {
 
@@ -62,14 +63,17 @@ void Button::Update(float) {
   if (tintEpoch_ != CanvasGroup::InteractEpoch()) ApplyTint();
 }
 
-void Button::SetPressedTexture(std::shared_ptr<Texture> pressed) {
-  pressedPicture_ = std::move(pressed);
+void Button::SetPressedPicture(std::string path) {
+  pressedPath_ = std::move(path);
+  pressedPicture_.reset();
   if (!target_ && GetNode()) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
   pictureTarget_ = dynamic_cast<Image*>(target_);
 }
 
 void Button::ApplyPicture() {
-  if (!pictureTarget_ || !pressedPicture_) return;
+  if (!pictureTarget_ || pressedPath_.empty()) return;
+  if (pressed_ && !pressedPicture_) pressedPicture_ = Resources::LoadTexture(pressedPath_);
+  if (!pressedPicture_) return;
   bool showsPressed = pictureTarget_->GetTexture() == pressedPicture_;
   if (pressed_ && !showsPressed) {
     normalPicture_ = pictureTarget_->GetTexture();

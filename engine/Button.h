@@ -4,6 +4,7 @@
 // transparent one); texts let presses through.
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,9 @@ class Button : public Component, public PointerHandler {
   bool Click();
   // The graphic tinted by state (defaults to a Graphic on the same node).
   void SetTargetGraphic(Graphic* g) { target_ = g; }
-  // A picture the target image shows while the button is held (its pressed art).
-  void SetPressedTexture(std::shared_ptr<Texture> pressed);
+  // The picture (a resource path) the target image shows while the button is held: its pressed art,
+  // loaded at the first press so that building a screen does not decode pictures nobody may press.
+  void SetPressedPicture(std::string path);
   bool IsPressed() const { return pressed_; }
   // Called once for every click of any button, before its own listeners (the click sound).
   static void SetClickHook(std::function<void()> hook);
@@ -62,6 +64,7 @@ class Button : public Component, public PointerHandler {
   bool pressed_ = false;
   Graphic* target_ = nullptr;
   Image* pictureTarget_ = nullptr;
+  std::string pressedPath_;
   std::shared_ptr<Texture> pressedPicture_, normalPicture_;
   unsigned long long tintEpoch_ = ~0ull;  // the groups' state the tint was worked out for
 };

@@ -170,7 +170,7 @@ void Fill(Node* n, const json& d) {
           else tex += "_pressed";
           if (Resources::Exists(tex)) pressed = tex;
         }
-    if (!pressed.empty()) b->SetPressedTexture(Resources::LoadTexture(pressed));
+    if (!pressed.empty()) b->SetPressedPicture(pressed);
   }
   if (auto it = d.find("layout"); it != d.end() && it->is_object()) {
     const json& o = *it;

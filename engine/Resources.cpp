@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -48,20 +49,57 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// Entries of dir named like name: the exact name first, then those differing only in case.
-std::vector<fs::path> Entries(const fs::path& dir, const std::string& name) {
-  std::vector<fs::path> out;
+struct DirEntry {
+  std::string name;
+  bool dir = false, file = false;
+};
+// One folder's listing by lower-cased name. Kept while the folder's modification time stands still, so a
+// lookup costs a stat instead of a walk through the folder for every suffix tried. A folder changed
+// shortly before it was listed is listed again each time: its clock ticks too coarsely to show a change
+// made within the same tick.
+struct DirIndex {
+  fs::file_time_type stamp;
+  bool settled = false;
+  std::unordered_map<std::string, std::vector<DirEntry>> byLower;  // each list sorted by name
+};
+std::unordered_map<std::string, DirIndex>& Indexes() {
+  static std::unordered_map<std::string, DirIndex> indexes;
+  return indexes;
+}
+
+const DirIndex* IndexOf(const fs::path& dir) {
   std::error_code ec;
-  if (fs::exists(dir / name, ec)) out.push_back(dir / name);
-  if (!fs::is_directory(dir, ec)) return out;
-  std::string want = Lower(name);
-  std::vector<fs::path> others;
-  for (auto& e : fs::directory_iterator(dir, ec)) {
-    std::string fn = e.path().filename().string();
-    if (fn != name && Lower(fn) == want) others.push_back(e.path());
+  auto stamp = fs::last_write_time(dir, ec);
+  auto& all = Indexes();
+  std::string key = dir.string();
+  if (ec || !fs::is_directory(dir, ec)) {
+    all.erase(key);
+    return nullptr;
   }
-  std::sort(others.begin(), others.end());
-  out.insert(out.end(), others.begin(), others.end());
+  auto it = all.find(key);
+  if (it != all.end() && it->second.settled && it->second.stamp == stamp) return &it->second;
+  DirIndex index;
+  index.stamp = stamp;
+  index.settled = stamp < fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    std::error_code tec;
+    DirEntry d{e.path().filename().string(), e.is_directory(tec), e.is_regular_file(tec)};
+    index.byLower[Lower(d.name)].push_back(std::move(d));
+  }
+  for (auto& [lower, list] : index.byLower)
+    std::sort(list.begin(), list.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return &(all[key] = std::move(index));
+}
+
+// Entries of dir named like name: the exact name first, then those differing only in case.
+std::vector<const DirEntry*> Entries(const DirIndex& index, const std::string& name) {
+  std::vector<const DirEntry*> out;
+  auto it = index.byLower.find(Lower(name));
+  if (it == index.byLower.end()) return out;
+  for (auto& e : it->second)
+    if (e.name == name) out.push_back(&e);
+  for (auto& e : it->second)
+    if (e.name != name) out.push_back(&e);
   return out;
 }
 
@@ -74,6 +112,7 @@ const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg", ".wav", 
 void Resources::SetRoot(std::string dir) {
   S().root = std::move(dir);
   S().textures.clear();
+  Indexes().clear();
 }
 
 const std::string& Resources::Root() {
@@ -104,17 +143,21 @@ std::optional<std::string> Resources::Resolve(std::string_view path) {
 
 namespace {
 std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i) {
-  std::error_code ec;
+  const DirIndex* index = IndexOf(dir);
+  if (!index) return std::nullopt;
   if (i + 1 == parts.size()) {
     for (const char* suf : kSuffixes)
-      for (auto& f : Entries(dir, parts[i] + suf))
-        if (fs::is_regular_file(f, ec)) return f.string();
+      for (const DirEntry* f : Entries(*index, parts[i] + suf))
+        if (f->file) return (dir / f->name).string();
     return std::nullopt;
   }
-  // Folders that differ only in case are all tried, so "Config/Gem" finds config/ or Config/.
-  for (auto& d : Entries(dir, parts[i]))
-    if (fs::is_directory(d, ec))
-      if (auto hit = Search(d, parts, i + 1)) return hit;
+  // Folders that differ only in case are all tried, so "Config/Gem" finds config/ or Config/. The
+  // entries are copied: a deeper search may rebuild this folder's index.
+  std::vector<std::string> dirs;
+  for (const DirEntry* d : Entries(*index, parts[i]))
+    if (d->dir) dirs.push_back(d->name);
+  for (auto& d : dirs)
+    if (auto hit = Search(dir / d, parts, i + 1)) return hit;
   return std::nullopt;
 }
 }  // namespace
@@ -166,6 +209,7 @@ void Resources::ClearCache() { S().textures.clear(); }
 void Resources::ResetForTests() {
   S().root.clear();
   S().textures.clear();
+  Indexes().clear();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Resource paths, the data folder, logging switch and the seeded generator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -62,6 +63,22 @@ TEST_F(ResourceFixture, PathsResolveByTheSuffixOrderAndIgnoringCase) {
       EXPECT_EQ(fs::path(*got), root / c.file) << c.path;
     }
   }
+}
+
+// Folder listings are kept between lookups; a file added or removed later must still be seen.
+TEST_F(ResourceFixture, LookupsSeeFilesAddedAndRemovedAfterTheFirst) {
+  // Folders last changed long ago, as shipped data is: their listings are kept.
+  for (auto dir : {root, root / "config"}) fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_FALSE(Resources::Resolve("config/Later"));
+  Write(root / "config/Later.txt", "later");
+  EXPECT_EQ(Resources::LoadText("config/Later"), "later");
+  fs::remove(root / "config/Theme.json");
+  auto theme = Resources::Resolve("config/Theme");
+  ASSERT_TRUE(theme);
+  EXPECT_EQ(fs::path(*theme), root / "config/Theme.tsv");
+  fs::create_directories(root / "CONFIG");
+  Write(root / "CONFIG/Other.txt", "other");
+  EXPECT_EQ(Resources::LoadText("config/Other"), "other");
 }
 
 TEST_F(ResourceFixture, TextAndJsonLoadOrReportNothing) {
