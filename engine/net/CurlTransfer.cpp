@@ -1,26 +1,24 @@
 #include "engine/net/CurlTransfer.h"
 
 #include <cstdlib>
-#include <mutex>
 
 namespace eng::net_detail {
 
-void EnsureCurlGlobal() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
     : url_(desc.url), postBody_(desc.body), maxBody_(desc.limits.maxBodyBytes) {
-  EnsureCurlGlobal();
-  easy_ = curl_easy_init();
+  api_ = Curl();
+  if (!api_) {
+    setupError_ = CurlLoadError();
+    return;
+  }
+  easy_ = api_->easy_init();
   if (!easy_) {
     setupError_ = "cannot create a transfer";
     return;
   }
   const WebLimits& l = desc.limits;
   bool ok = true;
-  auto set = [&](CURLoption opt, auto value) { ok = ok && curl_easy_setopt(easy_, opt, value) == CURLE_OK; };
+  auto set = [&](CURLoption opt, auto value) { ok = ok && api_->easy_setopt(easy_, opt, value) == CURLE_OK; };
   set(CURLOPT_URL, url_.c_str());
   set(CURLOPT_ERRORBUFFER, errorBuffer_);
   set(CURLOPT_NOSIGNAL, 1L);  // worker threads: no SIGALRM for name look-ups
@@ -39,7 +37,7 @@ CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
   // connection goes to the loopback address on the same port, with no name look-up and no proxy,
   // so no test can reach another machine by accident.
   if (const char* loopback = std::getenv("VIALYN_NET_LOOPBACK_ONLY"); loopback && *loopback) {
-    connectTo_ = curl_slist_append(nullptr, "::127.0.0.1:");
+    connectTo_ = api_->slist_append(nullptr, "::127.0.0.1:");
     set(CURLOPT_CONNECT_TO, connectTo_);
     set(CURLOPT_NOPROXY, "*");
   }
@@ -58,7 +56,7 @@ CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
     // libcurl sends "Name;" for an empty value; a header line never carries line breaks.
     std::string line = name + (value.empty() ? ";" : ": " + value);
     if (line.find_first_of("\r\n") != std::string::npos) return;
-    headers_ = curl_slist_append(headers_, line.c_str());
+    headers_ = api_->slist_append(headers_, line.c_str());
   };
   if (!desc.contentType.empty()) add("Content-Type", desc.contentType);
   if (!desc.accept.empty()) add("Accept", desc.accept);
@@ -70,9 +68,9 @@ CurlTransfer::CurlTransfer(const WebRequestDesc& desc)
 }
 
 CurlTransfer::~CurlTransfer() {
-  if (easy_) curl_easy_cleanup(easy_);
-  if (headers_) curl_slist_free_all(headers_);
-  if (connectTo_) curl_slist_free_all(connectTo_);
+  if (easy_) api_->easy_cleanup(easy_);
+  if (headers_) api_->slist_free_all(headers_);
+  if (connectTo_) api_->slist_free_all(connectTo_);
 }
 
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
@@ -92,12 +90,12 @@ WebResponse CurlTransfer::Result(CURLcode code) const {
     r.error = setupError_;
     return r;
   }
-  if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &r.status);
+  if (easy_) api_->easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &r.status);
   r.body = body_;
   if (overflow_ || code == CURLE_FILESIZE_EXCEEDED) {
     r.error = "response body larger than " + std::to_string(maxBody_) + " bytes";
   } else if (code != CURLE_OK) {
-    r.error = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code));
+    r.error = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(api_->easy_strerror(code));
   } else if (r.status >= 400) {
     r.error = "HTTP status " + std::to_string(r.status);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // One libcurl easy handle set up from a request description, with the body collected under its
 // cap. Shared by the blocking call and the worker's multi loop, so both apply the same limits.
-#include <curl/curl.h>
+#include "engine/net/CurlApi.h"
 
 #include <string>
 
@@ -25,6 +25,7 @@ class CurlTransfer {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
 
+  const CurlApi* api_ = nullptr;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
   curl_slist* connectTo_ = nullptr;
@@ -36,8 +37,5 @@ class CurlTransfer {
   std::string setupError_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
-
-// curl_global_init once per process, before the first handle.
-void EnsureCurlGlobal();
 
 }  // namespace eng::net_detail

@@ -13,7 +13,7 @@ WebLimits& WebLimits::Defaults() {
 WebResponse PerformWebRequest(const WebRequestDesc& desc) {
   net_detail::CurlTransfer transfer(desc);
   if (!transfer.Ready()) return transfer.Result(CURLE_FAILED_INIT);
-  return transfer.Result(curl_easy_perform(transfer.Handle()));
+  return transfer.Result(net_detail::Curl()->easy_perform(transfer.Handle()));  // ready: the library is loaded
 }
 
 std::shared_ptr<WebRequest> WebRequest::Create(WebRequestDesc desc) {

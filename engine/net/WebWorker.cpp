@@ -1,14 +1,14 @@
 #include "engine/net/WebWorker.h"
 
-#include <curl/curl.h>
-
 #include <map>
 
+#include "engine/net/CurlApi.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/WebRequest.h"
 
 namespace eng {
 
+using net_detail::Curl;
 using net_detail::CurlTransfer;
 
 WebWorker& WebWorker::Get() {
@@ -23,18 +23,18 @@ void WebWorker::Submit(std::shared_ptr<WebRequest> request) {
   incoming_.push_back(std::move(request));
   ++active_;
   if (!thread_.joinable()) {
-    net_detail::EnsureCurlGlobal();
-    multi_ = curl_multi_init();
+    // The thread loads the web library and makes its multi handle: none of that waits on the caller.
     stop_ = false;
     thread_ = std::thread([this] { Run(); });
-  } else {
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  } else if (multi_) {
+    Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
   }
+  idle_.notify_one();
 }
 
 void WebWorker::Wake() {
   std::lock_guard<std::mutex> g(lock_);
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 std::size_t WebWorker::Active() const {
@@ -47,16 +47,45 @@ void WebWorker::Shutdown() {
     std::lock_guard<std::mutex> g(lock_);
     if (!thread_.joinable()) return;
     stop_ = true;
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi_) Curl()->multi_wakeup(static_cast<CURLM*>(multi_));
   }
+  idle_.notify_one();
   thread_.join();
   std::lock_guard<std::mutex> g(lock_);
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl()->multi_cleanup(static_cast<CURLM*>(multi_));
   multi_ = nullptr;
 }
 
 void WebWorker::Run() {
-  auto* multi = static_cast<CURLM*>(multi_);
+  const net_detail::CurlApi* curl = Curl();
+  CURLM* multi = curl ? curl->multi_init() : nullptr;
+  if (!multi) {
+    // No web library: every request, queued now or later, ends with the reason (still on this thread).
+    WebResponse failed;
+    failed.error = curl ? "cannot create a transfer" : net_detail::CurlLoadError();
+    for (;;) {
+      std::vector<std::shared_ptr<WebRequest>> fresh;
+      bool stop = false;
+      {
+        std::unique_lock<std::mutex> g(lock_);
+        idle_.wait(g, [this] { return stop_ || !incoming_.empty(); });
+        fresh.swap(incoming_);
+        stop = stop_;
+      }
+      for (auto& request : fresh) {
+        WebResponse r = failed;
+        if (request->AbortRequested()) r.error = "aborted";
+        request->Finish(std::move(r));
+        std::lock_guard<std::mutex> g(lock_);
+        --active_;
+      }
+      if (stop) return;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    multi_ = multi;
+  }
   struct Running {
     std::shared_ptr<WebRequest> request;
     std::unique_ptr<CurlTransfer> transfer;
@@ -69,7 +98,7 @@ void WebWorker::Run() {
     --active_;
   };
   auto drop = [&](std::map<CURL*, Running>::iterator it, WebResponse response) {
-    curl_multi_remove_handle(multi, it->first);
+    curl->multi_remove_handle(multi, it->first);
     auto request = std::move(it->second.request);
     running.erase(it);  // frees the transfer before the request is seen as done
     end(std::move(request), std::move(response));
@@ -85,7 +114,7 @@ void WebWorker::Run() {
     }
     for (auto& request : fresh) {
       auto transfer = std::make_unique<CurlTransfer>(request->Desc());
-      if (!transfer->Ready() || curl_multi_add_handle(multi, transfer->Handle()) != CURLM_OK) {
+      if (!transfer->Ready() || curl->multi_add_handle(multi, transfer->Handle()) != CURLM_OK) {
         end(request, transfer->Result(CURLE_FAILED_INIT));
         continue;
       }
@@ -104,16 +133,16 @@ void WebWorker::Run() {
     if (stop) break;
 
     int still = 0;
-    curl_multi_perform(multi, &still);
+    curl->multi_perform(multi, &still);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       auto it = running.find(msg->easy_handle);
       if (it == running.end()) continue;
       WebResponse response = it->second.transfer->Result(msg->data.result);
       drop(it, std::move(response));
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
 }
 

@@ -34,7 +34,8 @@ class WebWorker {
   std::vector<std::shared_ptr<WebRequest>> incoming_;
   std::size_t active_ = 0;
   bool stop_ = false;
-  void* multi_ = nullptr;  // CURLM*, owned by the thread while it runs
+  void* multi_ = nullptr;  // CURLM*, made and owned by the thread while it runs
+  std::condition_variable idle_;  // wakes the thread when it has no web library to wait on
   std::thread thread_;
 };
 
