@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SvgGradients.h"
 
@@ -15,27 +17,106 @@ namespace {
 uint64_t g_nextTextureId = 1;
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
+namespace {
+bool IsSvg(const std::string& file) {
+  return file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
+}
+
+// A plain whole number of pixels ("150" or "150px"), as the reader takes it; 0 for anything else.
+int PlainPixels(std::string_view v) {
+  if (v.size() > 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
+  if (v.empty() || v.size() > 5) return 0;
+  int n = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The width and height the root <svg> element states, when both are plain pixel numbers.
+bool StatedSize(std::string_view text, int& w, int& h) {
+  size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = text.substr(open, close - open);
+  auto attr = [&](std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+      bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
+      size_t q = at + name.size();
+      if (!starts || tag.substr(q, 2) != "=\"") continue;
+      size_t end = tag.find('"', q + 2);
+      if (end == std::string_view::npos) return 0;
+      return PlainPixels(tag.substr(q + 2, end - q - 2));
+    }
+    return 0;
+  };
+  w = attr("width");
+  h = attr("height");
+  return w > 0 && h > 0;
+}
+
+SDL_Surface* Rasterize(const std::string& file, int svgWidth, int svgHeight) {
   SDL_Surface* s = nullptr;
-  bool svg = file.size() > 4 && (file.compare(file.size() - 4, 4, ".svg") == 0 || file.compare(file.size() - 4, 4, ".SVG") == 0);
-  if (svg) {
-    // Read as text first: the reader needs the gradients' bounding-box numbers as percentages.
+  // Read as text first: the reader needs the gradients' bounding-box numbers as percentages.
+  size_t size = 0;
+  if (void* raw = SDL_LoadFile(file.c_str(), &size)) {
+    std::string text = WithBoundingBoxGradientsAsPercentages(std::string(static_cast<const char*>(raw), size));
+    SDL_free(raw);
+    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+      s = IMG_LoadSizedSVG_RW(rw, svgWidth, svgHeight);
+      SDL_RWclose(rw);
+    }
+  }
+  return s;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
+  if (!IsSvg(file)) return FromSurface(IMG_Load(file.c_str()));
+  if (svgWidth <= 0 && svgHeight <= 0) {
     size_t size = 0;
     if (void* raw = SDL_LoadFile(file.c_str(), &size)) {
-      std::string text = WithBoundingBoxGradientsAsPercentages(std::string(static_cast<const char*>(raw), size));
+      int w = 0, h = 0;
+      bool stated = StatedSize(std::string_view(static_cast<const char*>(raw), size), w, h);
       SDL_free(raw);
-      if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-        s = IMG_LoadSizedSVG_RW(rw, svgWidth, svgHeight);
-        SDL_RWclose(rw);
+      if (stated) {
+        std::shared_ptr<Texture> t(new Texture());
+        t->id_ = g_nextTextureId++;
+        t->w_ = w;
+        t->h_ = h;
+        t->svgSource_ = file;
+        t->rasterPending_ = true;
+        return t;
       }
+    } else {
+      return nullptr;
     }
-  } else {
-    s = IMG_Load(file.c_str());
   }
-  if (!s) return nullptr;
-  auto t = FromSurface(s);
-  if (t && svg) t->svgSource_ = file;
+  auto t = FromSurface(Rasterize(file, svgWidth, svgHeight));
+  if (t) t->svgSource_ = file;
   return t;
+}
+
+SDL_Surface* Texture::Surface() const {
+  if (rasterPending_) {
+    rasterPending_ = false;
+    SDL_Surface* s = Rasterize(svgSource_, 0, 0);
+    if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      s = rgba;
+    }
+    if (s && (s->w != w_ || s->h != h_)) {
+      // The reader saw another size than the root states: its pixels would not fit the size given out.
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    if (!s) Log::Error("picture unreadable: " + svgSource_);
+    surface_ = s;
+  }
+  return surface_;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -70,7 +151,7 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
-  if (!renderer || !surface_) return nullptr;
+  if (!renderer || !Surface()) return nullptr;
   uint64_t gen = Renderer::GenerationOf(renderer);
   if (gpu_ && gpuGeneration_ == gen && Renderer::IsGenerationAlive(gen)) return gpu_;
   if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);

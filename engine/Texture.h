@@ -12,7 +12,9 @@ namespace eng {
 
 class Texture {
  public:
-  // PNG or SVG (SVG rendered at its own size unless a size is given). Null when unreadable.
+  // PNG or SVG (SVG rendered at its own size unless a size is given). Null when unreadable. An SVG at its
+  // own size whose size its root states is rendered only when its pixels are first asked for: drawn
+  // art is rendered again at the size shown, so most never need them.
   static std::shared_ptr<Texture> FromFile(const std::string& file, int svgWidth = 0, int svgHeight = 0);
   // Takes ownership of the surface (any format; converted to RGBA32).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
@@ -26,7 +28,7 @@ class Texture {
   uint64_t Id() const { return id_; }
   int Width() const { return w_; }
   int Height() const { return h_; }
-  SDL_Surface* Surface() const { return surface_; }
+  SDL_Surface* Surface() const;
   // The SVG file it came from (empty for other pictures): drawn re-rasterised at the size shown.
   const std::string& SvgSource() const { return svgSource_; }
   // The renderer's copy, created on first use and kept until the renderer goes away.
@@ -34,7 +36,8 @@ class Texture {
 
  private:
   Texture() = default;
-  SDL_Surface* surface_ = nullptr;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable bool rasterPending_ = false;  // an SVG whose own-size pixels are not made yet
   std::string svgSource_;
   SDL_Texture* gpu_ = nullptr;
   uint64_t gpuGeneration_ = 0;
