@@ -13,6 +13,7 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -261,6 +262,44 @@ TEST(SvgPictures, GradientsInBoundingBoxUnitsAreDrawnAsGradients) {
     EXPECT_LT(bottom[0], 60);
     EXPECT_GT(bottom[2], 200);
   }
+}
+
+// A picture's size is known from the root before its pixels are made; pixels made later match it.
+TEST(SvgPictures, SizeComesFromTheRootAndPixelsMatchItWhenMade) {
+  struct Case {
+    const char* root;
+    int w, h;
+  } cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="7" width="40" height="20">)", 40, 20},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg"
+           height="12px" width="30px" viewBox="0 0 30 12">)", 30, 12},
+      // Not plain pixels: read by the SVG reader at once, as the viewBox gives it.
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 16 8">)", 16, 8},
+  };
+  for (auto& c : cases) {
+    std::ofstream("sized.svg") << c.root << R"(<rect width="40" height="40" fill="#00ff00"/></svg>)";
+    auto tex = Texture::FromFile("sized.svg");
+    ASSERT_TRUE(tex) << c.root;
+    EXPECT_EQ(tex->Width(), c.w) << c.root;
+    EXPECT_EQ(tex->Height(), c.h) << c.root;
+    SDL_Surface* px = tex->Surface();
+    ASSERT_TRUE(px) << c.root;
+    EXPECT_EQ(px->w, c.w) << c.root;
+    EXPECT_EQ(px->h, c.h) << c.root;
+    const uint8_t* mid = static_cast<const uint8_t*>(px->pixels) + (c.h / 2) * px->pitch + (c.w / 2) * 4;
+    EXPECT_GT(mid[1], 200) << c.root;
+  }
+
+  // Pixels that can no longer be made (the file went away) are reported, not drawn as garbage.
+  std::ofstream("gone.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
+  auto tex = Texture::FromFile("gone.svg");
+  ASSERT_TRUE(tex);
+  std::filesystem::remove("gone.svg");
+  int errors = 0;
+  Log::SetSink([&](LogLevel l, std::string_view) { errors += l == LogLevel::Error; });
+  EXPECT_FALSE(tex->Surface());
+  Log::SetSink({});
+  EXPECT_EQ(errors, 1);
 }
 
 TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {
