@@ -93,7 +93,7 @@ int DailyChallengeData::WithBit(int mask, int day, bool on) {
 }
 
 bool DailyChallengeData::InShownMonth(const DateTime& date) const {
-  return date.Year() == _curDate.Year() && date.Month() == _curDate.Month();
+  return CalendarExtension::SameMonth(date, _curDate);
 }
 
 int DailyChallengeData::*DailyChallengeData::Field(Mask mask) {
