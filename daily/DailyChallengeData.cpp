@@ -9,9 +9,7 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
                                        "July",    "August",   "September", "October", "November", "December"};
 }  // namespace
 
-DailyChallengeData::DailyChallengeData()
-    : BeginTime(2022, 1, 1), EndTime(DateTime::Now()) {
-  BeginTimeValue = CalendarExtension::MonthValue(BeginTime);
+DailyChallengeData::DailyChallengeData() : EndTime(DateTime::Now()) {
   EndTimeValue = CalendarExtension::MonthValue(EndTime);
   SetDate(EndTime);
 }
