@@ -38,7 +38,7 @@ void AdKeywordsManager::Install(int finishedLevels) {
     }
     if (!KeywordsConfig::Enabled()) return;
     const int lt = ComputeLT();
-    eng::Log::Info(std::string(kTag) + " is inited. LT:" + std::to_string(lt));
+    Log(" is inited. LT:" + std::to_string(lt));
     auto& ads = ZelkoSDK::Runtime().ads;
     // An ad service that is already up has raised its notification before: the keywords go now.
     if (ads.IsInitialised()) {

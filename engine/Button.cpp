@@ -53,8 +53,10 @@ bool Button::Click() {
   return true;
 }
 
-void Button::Awake() {
-  if (!target_) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
+void Button::Awake() { FindTarget(); }
+
+void Button::FindTarget() {
+  if (!target_ && GetNode()) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
 }
 
 void Button::Update(float) {
@@ -66,7 +68,7 @@ void Button::Update(float) {
 void Button::SetPressedPicture(std::string path) {
   pressedPath_ = std::move(path);
   pressedPicture_.reset();
-  if (!target_ && GetNode()) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));
+  FindTarget();
   pictureTarget_ = dynamic_cast<Image*>(target_);
 }
 
@@ -83,40 +85,30 @@ void Button::ApplyPicture() {
   }
 }
 
-void Button::OnDisable() {
-  pressed_ = false;
+void Button::SetPressed(bool pressed) {
+  pressed_ = pressed;
   ApplyTint();
   ApplyPicture();
 }
 
+void Button::OnDisable() { SetPressed(false); }
+
 void Button::ApplyTint() {
   if (!GetNode()) return;
   tintEpoch_ = CanvasGroup::InteractEpoch();
-  if (!target_) target_ = static_cast<Graphic*>(GetNode()->FirstOfKind(kGraphic, false));  // the graphic may be added after the button
+  FindTarget();  // the graphic may be added after the button
   if (!target_) return;
   if (!IsClickable() && IsActiveAndEnabled()) target_->SetStateTint({0.78f, 0.78f, 0.78f, 0.5f});
   else if (pressed_) target_->SetStateTint({0.78f, 0.78f, 0.78f, 1.f});
   else target_->SetStateTint(Color::White());
 }
 
-void Button::OnPointerDown(const PointerEvent&) {
-  pressed_ = IsClickable();
-  ApplyTint();
-  ApplyPicture();
-}
+void Button::OnPointerDown(const PointerEvent&) { SetPressed(IsClickable()); }
 
-void Button::OnPointerUp(const PointerEvent&) {
-  pressed_ = false;
-  ApplyTint();
-  ApplyPicture();
-}
+void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
 
 void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
-void Button::OnPointerCancel() {
-  pressed_ = false;
-  ApplyTint();
-  ApplyPicture();
-}
+void Button::OnPointerCancel() { SetPressed(false); }
 
 }  // namespace eng

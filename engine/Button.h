@@ -57,6 +57,8 @@ class Button : public Component, public PointerHandler {
   void OnPointerCancel() override;
 
  private:
+  void SetPressed(bool pressed);  // the state and the look that shows it
+  void FindTarget();              // the node's first graphic, unless one is set
   void ApplyTint();
   void ApplyPicture();  // the pressed art while held, the image's own picture otherwise
   Callbacks<> listeners_;

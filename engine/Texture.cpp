@@ -57,6 +57,14 @@ bool StatedSize(std::string_view text, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// Takes the surface; the same pixels as RGBA32, null when they cannot be converted.
+SDL_Surface* AsRgba32(SDL_Surface* s) {
+  if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return rgba;
+}
+
 SDL_Surface* Rasterize(const std::string& file, int svgWidth, int svgHeight) {
   SDL_Surface* s = nullptr;
   // Read as text first: the reader needs the gradients' bounding-box numbers as percentages.
@@ -102,12 +110,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth
 SDL_Surface* Texture::Surface() const {
   if (rasterPending_) {
     rasterPending_ = false;
-    SDL_Surface* s = Rasterize(svgSource_, 0, 0);
-    if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(s);
-      s = rgba;
-    }
+    SDL_Surface* s = AsRgba32(Rasterize(svgSource_, 0, 0));
     if (s && (s->w != w_ || s->h != h_)) {
       // The reader saw another size than the root states: its pixels would not fit the size given out.
       SDL_FreeSurface(s);
@@ -120,13 +123,8 @@ SDL_Surface* Texture::Surface() const {
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return nullptr;
-  }
+  SDL_Surface* rgba = AsRgba32(surface);
+  if (!rgba) return nullptr;
   std::shared_ptr<Texture> t(new Texture());
   t->id_ = g_nextTextureId++;
   t->surface_ = rgba;

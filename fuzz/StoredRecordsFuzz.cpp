@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "analytics/AnalyticsSessionKeeper.h"
-#include "analytics/BallAnalytics.h"
-#include "core/CalculagraphHelper.h"
-#include "core/EventMgr.h"
-#include "engine/Engine.h"
-#include "engine/store/PrefStore.h"
-#include "sdk/ZelkoSDK.h"
 #include "sdk/ZelkoSDKModel.h"
-#include "state/ConfigMgr.h"
-#include "state/GData.h"
 #include "state/storage/StorageTool.h"
+#include "tests/state/StateReset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Quiet();
@@ -23,15 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[i] == 0x1F && parts.size() < 3) parts.emplace_back();
     else parts.back() += static_cast<char>(data[i]);
   }
-  AnalyticsSessionKeeper::ResetForTests();
-  BallAnalytics::ResetForTests();
-  ZelkoSDK::ResetForTests();
-  GData::ResetForTests();
-  ConfigMgr::ResetForTests();
-  CalculagraphHelper::ResetForTests();
-  EventMgr::ResetForTests();
-  eng::Engine::ResetForTests();
-  eng::PrefStore::Get().ResetForTests();
+  state_reset::NewDevice();
   const char* keys[] = {"UserData_RELEASE", "LocalSetting_RELEASE", ZelkoSDKModel::StoreKey};
   for (std::size_t i = 0; i < parts.size(); ++i) StorageTool::SetString(keys[i], parts[i]);
 

@@ -7,11 +7,9 @@
 
 namespace levelfiles {
 
-namespace {
 std::string Quoted(const std::string& s) {
   return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-}  // namespace
 
 std::string CheckMap(const MapData& map) {
   if (!IsSafeFileName(map.update_at)) return "update_at " + Quoted(map.update_at) + " is not a plain file name";

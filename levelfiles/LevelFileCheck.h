@@ -7,6 +7,9 @@
 
 namespace levelfiles {
 
+// A name from outside, quoted and escaped so that it cannot break the log line it goes into.
+std::string Quoted(const std::string& s);
+
 // At least one stage; every stage with a plain file name as its id (ids told apart) and at least
 // one level; a version that is a plain file name too (it names the stage folder).
 std::string CheckMap(const MapData& map);

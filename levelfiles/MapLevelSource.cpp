@@ -20,10 +20,7 @@ std::string FixedUrl(const std::string& url) { return AssetLoader::GetFixedUrl(u
 // Played when neither the stored nor the built-in files hold a level: two tubes, one pour wins.
 LevelData StandInLevel() { return LevelData{"standin", {{0, 1}, {0, 1}}, {{1, 0}}}; }
 
-// A name from outside, quoted and escaped so that it cannot break the log line.
-std::string Quoted(const std::string& s) {
-  return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+using levelfiles::Quoted;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "bench/FourteenTubes.h"
 #include "board/PoolMgr.h"
 #include "board/TubeData.h"
 #include "core/EventMgr.h"
@@ -20,17 +21,6 @@
 #include "state/GData.h"
 
 namespace {
-
-LevelData FourteenTubes() {
-  LevelData d;
-  d.puzzle_id = "bench-14";
-  // 12 colours of 4 in 12 tubes and two empty tubes; tube 0 holds a run of 4 that pours back
-  // and forth between itself and tube 12.
-  d.tubes = {{1, 1, 1, 1},    {2, 3, 4, 5},    {3, 4, 5, 6},  {4, 5, 6, 7},  {5, 6, 7, 8},
-             {6, 7, 8, 9},    {7, 8, 9, 10},   {8, 9, 10, 11}, {9, 10, 11, 12}, {10, 11, 12, 2},
-             {11, 12, 2, 3},  {12, 2, 3, 4},   {0, 0, 0, 0},  {0, 0, 0, 0}};
-  return d;
-}
 
 struct Board {
   GameMgr* mgr = nullptr;
@@ -48,7 +38,7 @@ struct Board {
     PoolMgr::Reset();
     eng::Engine::Get().SetScreenSize(w, h);
     mgr = GameMgr::Create(&eng::Engine::Get().Root());
-    mgr->StartGameWith(FourteenTubes());
+    mgr->StartGameWith(bench::FourteenTubes());
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(surface);
     renderer = std::make_unique<eng::Renderer>(sdl);

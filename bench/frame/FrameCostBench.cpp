@@ -53,8 +53,7 @@ void AddScreens(int standInHidden) {
     ui.Open(type, nlohmann::json::array());
     ui.Close(type);
   }
-  BasePanel* full = ui.Display(EUIPanel::Game);
-  if (!full) full = ui.Display(EUIPanel::Main);
+  BasePanel* full = bench::ShowFullScreen();
   ui.Open(EUIPanel::QuitView, nlohmann::json::array());
   if (full && ui.IsOpen(EUIPanel::QuitView)) return;
   UIRoot& root = UIRoot::Instance();

@@ -17,17 +17,19 @@
 #include "engine/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptDriver.h"
+#include "ui/UIMgr.h"
 
 namespace bench {
 
-// The game as the binary starts it (headless): every manager that runs per frame, the board, and
-// whatever screens the start-up shows. Made once; each benchmark moves it to its level.
+// Runs script lines through the game's script driver; a failing line is printed.
 inline void Script(const std::string& text) {
   std::istringstream in(text);
   std::ostringstream out, err;
   if (eng::ScriptDriver::Get().Run(in, "bench", out, err) != 0) std::fprintf(stderr, "%s", err.str().c_str());
 }
 
+// The game as the binary starts it (headless): every manager that runs per frame, the board, and
+// whatever screens the start-up shows. Made once; each benchmark moves it to its level.
 inline void StartGameOnce() {
   static bool started = false;
   if (started) return;
@@ -46,6 +48,13 @@ inline void StartGameOnce() {
   eng::Engine::Get().Init(eo);
   LoadingMgr::Launch(o);
   AppHooks::RunStartup(o);
+}
+
+// The full screen shown: the game screen, or the main screen before the game screen exists.
+inline BasePanel* ShowFullScreen() {
+  UIMgr& ui = UIMgr::Get();
+  if (BasePanel* game = ui.Display(EUIPanel::Game)) return game;
+  return ui.Display(EUIPanel::Main);
 }
 
 // A renderer for drawing: a hidden window's accelerated renderer when there is a display, else an

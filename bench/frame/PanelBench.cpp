@@ -6,33 +6,18 @@
 #include <SDL2/SDL.h>
 
 #include "GameScene.h"
+#include "bench/FourteenTubes.h"
 #include "engine/Engine.h"
 #include "level/GameMgr.h"
 #include "ui/UIMgr.h"
 
 namespace {
 
-LevelData FourteenTubes() {
-  LevelData d;
-  d.puzzle_id = "bench-14";
-  d.tubes = {{1, 1, 1, 1},   {2, 3, 4, 5},   {3, 4, 5, 6},   {4, 5, 6, 7},    {5, 6, 7, 8},
-             {6, 7, 8, 9},   {7, 8, 9, 10},  {8, 9, 10, 11}, {9, 10, 11, 12}, {10, 11, 12, 2},
-             {11, 12, 2, 3}, {12, 2, 3, 4},  {0, 0, 0, 0},   {0, 0, 0, 0}};
-  return d;
-}
-
-// The full screen shown: the game screen, or the main screen before the game screen exists.
-BasePanel* ShowFullScreen() {
-  UIMgr& ui = UIMgr::Get();
-  if (BasePanel* game = ui.Display(EUIPanel::Game)) return game;
-  return ui.Display(EUIPanel::Main);
-}
-
 struct PanelScene {
   PanelScene() {
     bench::StartGameOnce();
-    GameMgr::Instance().StartGameWith(FourteenTubes());
-    full = ShowFullScreen();
+    GameMgr::Instance().StartGameWith(bench::FourteenTubes());
+    full = bench::ShowFullScreen();
     UIMgr::Get().Open(EUIPanel::QuitView, nlohmann::json::array());
     bench::Script("frames 60\n");
   }

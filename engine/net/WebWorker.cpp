@@ -59,6 +59,12 @@ void WebWorker::Shutdown() {
 void WebWorker::Run() {
   const net_detail::CurlApi* curl = Curl();
   CURLM* multi = curl ? curl->multi_init() : nullptr;
+  // Every request ends here, with or without a web library: its response is final, it no longer counts.
+  auto end = [this](std::shared_ptr<WebRequest> request, WebResponse response) {
+    request->Finish(std::move(response));
+    std::lock_guard<std::mutex> g(lock_);
+    --active_;
+  };
   if (!multi) {
     // No web library: every request, queued now or later, ends with the reason (still on this thread).
     WebResponse failed;
@@ -75,9 +81,7 @@ void WebWorker::Run() {
       for (auto& request : fresh) {
         WebResponse r = failed;
         if (request->AbortRequested()) r.error = "aborted";
-        request->Finish(std::move(r));
-        std::lock_guard<std::mutex> g(lock_);
-        --active_;
+        end(request, std::move(r));
       }
       if (stop) return;
     }
@@ -91,12 +95,6 @@ void WebWorker::Run() {
     std::unique_ptr<CurlTransfer> transfer;
   };
   std::map<CURL*, Running> running;
-
-  auto end = [&](std::shared_ptr<WebRequest> request, WebResponse response) {
-    request->Finish(std::move(response));
-    std::lock_guard<std::mutex> g(lock_);
-    --active_;
-  };
   auto drop = [&](std::map<CURL*, Running>::iterator it, WebResponse response) {
     curl->multi_remove_handle(multi, it->first);
     auto request = std::move(it->second.request);

@@ -65,8 +65,7 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
   if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
   SDL_Color c = ToSdl(tint, alpha_);
   if (c.a == 0) return;
-  const bool soft = renderer_.IsSoftware();
-  if (!soft) {
+  if (!renderer_.IsSoftware()) {
     // A GPU renderer takes the picture as a textured quad into a batch of its texture.
     const float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
     const float u0 = src.x / tw, v0 = src.y / th, u1 = (src.x + src.w) / tw, v1 = (src.y + src.h) / th;
@@ -79,7 +78,8 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     renderer_.QueueQuad(t, quad);
     return;
   }
-  if (soft && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+  // The software renderer from here on.
+  if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
     // Modulation takes the software blitter off its fast paths (several times slower per pixel):
     // draw a pre-tinted copy once the tint holds still.
     if (Texture* tinted = renderer_.Tinted(tex, c.r, c.g, c.b, c.a, bakeTint)) {
@@ -111,14 +111,14 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
   float angle = std::atan2(m.b, m.a) * 180.f / kPi;
   SDL_FRect d{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
   bool straight = std::fabs(angle) < 1e-3f && flip == SDL_FLIP_NONE;
-  if (straight && soft && s.x == 0 && s.y == 0 && s.w == tex.Width() && s.h == tex.Height() &&
+  if (straight && s.x == 0 && s.y == 0 && s.w == tex.Width() && s.h == tex.Height() &&
       std::fabs(w - static_cast<float>(s.w)) < 1.f && std::fabs(h - static_cast<float>(s.h)) < 1.f) {
     // A picture made for this size: the software renderer truncates fractional sizes and would then
     // stretch it (slowly, through scratch surfaces); place it on whole pixels at its own size instead.
     d = {std::floor(d.x + (w - static_cast<float>(s.w)) * 0.5f + 0.5f),
          std::floor(d.y + (h - static_cast<float>(s.h)) * 0.5f + 0.5f), static_cast<float>(s.w),
          static_cast<float>(s.h)};
-  } else if (straight && soft) {
+  } else if (straight) {
     // Whole-pixel edges: the software renderer truncates fractional ones, which leaves a seam between
     // the pieces of a sliced picture.
     const float x0 = std::round(d.x), y0 = std::round(d.y);
@@ -170,20 +170,16 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
   if (ct.a == 0 && cb.a == 0) return;
   Vec2 p[4] = {m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h}),
                m.Apply({local.x + local.w, local.y}), m.Apply({local.x, local.y})};
+  const SDL_Vertex quad[4] = {{{p[0].x, p[0].y}, ct, {0, 0}},
+                              {{p[1].x, p[1].y}, ct, {0, 0}},
+                              {{p[2].x, p[2].y}, cb, {0, 0}},
+                              {{p[3].x, p[3].y}, cb, {0, 0}}};
   if (!renderer_.IsSoftware()) {
-    const SDL_Vertex quad[4] = {{{p[0].x, p[0].y}, ct, {0, 0}},
-                                {{p[1].x, p[1].y}, ct, {0, 0}},
-                                {{p[2].x, p[2].y}, cb, {0, 0}},
-                                {{p[3].x, p[3].y}, cb, {0, 0}}};
     renderer_.QueueQuad(nullptr, quad);
     return;
   }
-  std::vector<SDL_Vertex> v = {{{p[0].x, p[0].y}, ct, {0, 0}},
-                               {{p[1].x, p[1].y}, ct, {0, 0}},
-                               {{p[2].x, p[2].y}, cb, {0, 0}},
-                               {{p[3].x, p[3].y}, cb, {0, 0}}};
   SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
-  Fan(renderer_.Sdl(), nullptr, v);
+  Fan(renderer_.Sdl(), nullptr, std::vector<SDL_Vertex>(std::begin(quad), std::end(quad)));
 }
 
 void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) const {

@@ -22,14 +22,9 @@ struct Piece {
   std::string file;
 };
 
-// The label's family, else the first installed base family, else any font with Latin letters.
-std::string BaseFile(const TextRequest& req) {
-  for (const std::string& fam : {req.family, std::string("Noto Sans"), std::string("DejaVu Sans")})
-    if (std::string file = FamilyFile(fam, req.bold); !file.empty()) return file;
-  return FileCovering(U'A', req.bold);
+TTF_Font* BaseFont(const TextRequest& req, int outline = 0) {
+  return OpenFont(BaseFile(req.family, req.bold), req.pixelSize, outline);
 }
-
-TTF_Font* BaseFont(const TextRequest& req, int outline = 0) { return OpenFont(BaseFile(req), req.pixelSize, outline); }
 
 // A line in screen order: bidi runs, then script runs, then font pieces; inside a right-to-left run
 // the pieces appear in reverse order on screen.

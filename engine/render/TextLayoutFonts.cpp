@@ -137,6 +137,13 @@ std::string FileCovering(char32_t c, bool bold) {
   return file;
 }
 
+std::string BaseFile(const std::string& family, bool bold) {
+  if (std::string file = FamilyFile(family, bold); !file.empty()) return file;
+  for (const std::string& fam : BaseFamilies())
+    if (std::string file = FamilyFile(fam, bold); !file.empty()) return file;
+  return FileCovering(U'A', bold);
+}
+
 TTF_Font* OpenFont(const std::string& file, int px, int outline) {
   struct Open {
     TTF_Font* font = nullptr;

@@ -16,6 +16,9 @@ namespace eng::text {
 std::string FamilyFile(const std::string& family, bool bold);
 // The file of an installed font that has the character; empty when none has it.
 std::string FileCovering(char32_t c, bool bold);
+// The font a label's line height comes from (and without which it draws nothing): its family's, else
+// the first installed base family's, else any font with Latin letters.
+std::string BaseFile(const std::string& family, bool bold);
 
 // A piece of a run drawn with one font, in logical order.
 struct FontPiece {

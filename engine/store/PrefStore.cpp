@@ -56,6 +56,19 @@ std::string WriteProblem(int rc, int sysErrno) {
   }
 }
 
+// What saving is kept from by a file that cannot be opened for writing: the disk refusing writes, or
+// some other disk error.
+std::string OpenProblem(int rc, int sysErrno) {
+  const std::string what = WriteProblem(rc, sysErrno);
+  return what.empty() ? "disk error" : what;
+}
+
+// The system's reason for SQLite's last failure: SQLite's record of it, else `lastErrno` (errno taken
+// right after the failure; SQLite does not record the reason of every failed write).
+int SystemErrno(sqlite3* db, int lastErrno) {
+  return db && sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno;
+}
+
 std::string Stamp() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -94,7 +107,7 @@ struct PrefStore::Impl {
     auto fail = [&](const char* step) {
       const int lastErrno = errno;
       why = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-      if (sysErrno) *sysErrno = db && sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno;
+      if (sysErrno) *sysErrno = SystemErrno(db, lastErrno);
       CloseDb();
       return rc;
     };
@@ -220,7 +233,7 @@ struct PrefStore::Impl {
     int sysErrno = 0;
     const int rc = OpenAndLoad(path, onDisk, why, &sysErrno);
     if (rc != SQLITE_OK) {
-      NoteSaveProblem(WriteProblem(rc, sysErrno).empty() ? "disk error" : WriteProblem(rc, sysErrno), why);
+      NoteSaveProblem(OpenProblem(rc, sysErrno), why);
       return false;
     }
     readOnly = false;
@@ -280,10 +293,9 @@ struct PrefStore::Impl {
     }
     if (ok) ok = Exec(db, "COMMIT") == SQLITE_OK;
     if (!ok) {
-      // SQLite does not keep the system's reason for every failed write; the last one is still in errno.
       const int lastErrno = errno;
       const int code = sqlite3_extended_errcode(db);
-      const std::string what = WriteProblem(code, sqlite3_system_errno(db) ? sqlite3_system_errno(db) : lastErrno);
+      const std::string what = WriteProblem(code, SystemErrno(db, lastErrno));
       const std::string detail = sqlite3_errmsg(db);
       Exec(db, "ROLLBACK");
       // Damage the open-time check did not see (or a table whose columns refuse the store's rows): the
@@ -344,8 +356,7 @@ bool PrefStore::Open(const std::string& path) {
   // folder), so the player's progress is shown from it and kept in memory until saving works.
   if (rc != SQLITE_OK && std::filesystem::exists(path, ec) && m.LoadReadOnly(path, loaded) == SQLITE_OK) {
     m.readOnly = true;
-    const std::string what = WriteProblem(rc, sysErrno);
-    m.NoteSaveProblem(what.empty() ? "disk error" : what, why);
+    m.NoteSaveProblem(OpenProblem(rc, sysErrno), why);
     rc = SQLITE_OK;
   } else if (rc != SQLITE_OK && IsFileBroken(rc)) {
     Report("store " + path + " is unreadable (" + why + "); starting a fresh one");
@@ -356,8 +367,9 @@ bool PrefStore::Open(const std::string& path) {
   if (rc != SQLITE_OK) {
     Report("cannot open store " + path + " (" + why + "); values are kept in memory only");
     // A disk that refuses writes now may take them later: every Save tries to open the file again.
-    m.readOnly = !IsFileBroken(rc) && !WriteProblem(rc, sysErrno).empty();
-    if (m.readOnly) m.problem = WriteProblem(rc, sysErrno);
+    const std::string what = WriteProblem(rc, sysErrno);
+    m.readOnly = !IsFileBroken(rc) && !what.empty();
+    if (m.readOnly) m.problem = what;
     return false;
   }
   // Writes made before opening win over what the file holds.

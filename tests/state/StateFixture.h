@@ -7,18 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsSessionKeeper.h"
-#include "analytics/BallAnalytics.h"
-#include "core/CalculagraphHelper.h"
 #include "core/DateTime.h"
-#include "core/EventMgr.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/store/PrefStore.h"
 #include "sdk/ZelkoLog.h"
-#include "sdk/ZelkoSDK.h"
-#include "state/ConfigMgr.h"
-#include "state/GData.h"
+#include "tests/state/StateReset.h"
 
 // Unix ticks (100 ns) of a UTC calendar time.
 inline int64_t UnixTicks(int y, int mo, int d, int h, int mi) {
@@ -43,25 +35,13 @@ class StateFixture : public ::testing::Test {
     setenv("TZ", "UTC0", 1);
     tzset();
   }
-  static void ResetAll() {
-    Restart();
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-  }
+  static void ResetAll() { state_reset::NewDevice(); }
   void SetClock(int y, int mo, int d, int h, int mi) {
     int64_t t = UnixTicks(y, mo, d, h, mi);
     DateTime::SetClockForTests([t]() { return t; });
   }
   // A new process on the same device: everything but the store is dropped.
-  static void Restart() {
-    AnalyticsSessionKeeper::ResetForTests();
-    BallAnalytics::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    GData::ResetForTests();
-    ConfigMgr::ResetForTests();
-    CalculagraphHelper::ResetForTests();
-    EventMgr::ResetForTests();
-  }
+  static void Restart() { state_reset::NewProcess(); }
   bool EngineLogHas(const std::string& part) const {
     for (auto& l : engineLines)
       if (l.find(part) != std::string::npos) return true;

@@ -11,7 +11,7 @@
 #include "themes/ThemeTimer.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
-#include "ui/coins/PopIn.h"
+#include "ui/results/PanelAnim.h"
 
 static PanelRegistrar<ADCoinsView> adCoinsViewRegistrar(EUIPanel::ADCoinsView);
 
@@ -42,7 +42,7 @@ void ADCoinsView::OnEnter() {
   RefreshTimer(timer.IsDownTiming() ? timer.CountDown() : 0);
   if (!_listening) EventMgr::Add(GEvent::RefreshADTimer, this, &ADCoinsView::RefreshTimer);
   _listening = true;
-  PlayPopIn(GetNode()->Find("Box"));
+  if (eng::Node* box = GetNode()->Find("Box")) PanelAnim::PopInNow(*box);
 }
 
 void ADCoinsView::OnExit() {

@@ -13,7 +13,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/coins/CoinArea.h"
-#include "ui/coins/PopIn.h"
+#include "ui/results/PanelAnim.h"
 
 static PanelRegistrar<BuyBoosterView> buyBoosterViewRegistrar(EUIPanel::BuyBoosterView);
 
@@ -43,7 +43,7 @@ void BuyBoosterView::OnEnter() {
   if (_title) _title->SetText(LocalizedText::Lookup(undo ? "MoreUndo" : "MoreAddTube"));
   if (_countTex) _countTex->SetText("x" + std::to_string(_count));
   if (_iconImg) _iconImg->SetTexture(eng::Resources::LoadTexture(undo ? "ui/art/icon_undo" : "ui/art/icon_add_tube"));
-  PlayPopIn(GetNode()->Find("Box"));
+  if (eng::Node* box = GetNode()->Find("Box")) PanelAnim::PopInNow(*box);
 }
 
 void BuyBoosterView::OnExit() {

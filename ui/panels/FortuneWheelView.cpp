@@ -10,6 +10,7 @@
 #include "state/GData.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
+#include "ui/results/PanelAnim.h"
 
 static PanelRegistrar<FortuneWheelView> fortuneWheelViewRegistrar(EUIPanel::FortuneWheelView);
 
@@ -31,7 +32,6 @@ void FortuneWheelView::OnCreate() {
   _bottom = _box->Find("BottomText");
   _coinPanel = _box->Find("CoinPanel");
   _rewardItem = _box->Find("RewardItem");
-  _boxGroup = Group(_box);
   _wheelGroup = Group(_box->Find("WheelArea"));
   _pointerGroup = Group(_box->Find("WheelArea/Pointer"));
   _mainLabel = RegistCompent<eng::Text>(_box, "MainBtn/Label");
@@ -70,15 +70,7 @@ void FortuneWheelView::OnExit() {
 
 void FortuneWheelView::PopIn() {
   if (_wheel) _wheel->SetLocalRotation(0.f);
-  if (_box && _boxGroup) {
-    eng::TweenMgr::Get().KillTarget(_box);
-    _boxGroup->SetAlpha(0.f);
-    _box->SetLocalScale({0.3f, 0.3f, 1.f});
-    eng::Tweens::NewSequence(eng::TargetOf(*_box))
-        .Append(eng::Tweens::Scale(*_box, 1.2f, 0.25f))
-        .Join(eng::Tweens::Fade(*_boxGroup, 1.f, 0.15f))
-        .Append(eng::Tweens::Scale(*_box, 1.f, 0.17f));
-  }
+  if (_box) PanelAnim::PopInNow(*_box);
   for (eng::Node* n : {_mainBtn, _coinArea}) {
     if (!n) continue;
     n->SetLocalScale({0.3f, 0.3f, 1.f});

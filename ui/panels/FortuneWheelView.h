@@ -39,7 +39,6 @@ class FortuneWheelView : public BasePanel {
   eng::Node* _bottom = nullptr;
   eng::Node* _coinPanel = nullptr;
   eng::Node* _rewardItem = nullptr;
-  eng::CanvasGroup* _boxGroup = nullptr;
   eng::CanvasGroup* _wheelGroup = nullptr;
   eng::CanvasGroup* _pointerGroup = nullptr;
   eng::Text* _mainLabel = nullptr;

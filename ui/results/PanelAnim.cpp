@@ -14,22 +14,34 @@
 
 namespace PanelAnim {
 
-void PopIn(eng::Node& node, float delay, std::function<void()> done) {
+namespace {
+// Stops an earlier pop-in of the node; the canvas group it fades.
+eng::CanvasGroup* StopPopIn(eng::Node& node) {
   auto* group = node.GetOrAddComponent<eng::CanvasGroup>();
   eng::TweenMgr::Get().KillTarget(&node);
   eng::TweenMgr::Get().KillTarget(group);
+  return group;
+}
+
+void Grow(eng::Node& node, eng::CanvasGroup& group, std::function<void()> done) {
+  group.SetAlpha(0.f);
+  node.SetLocalScale({0.3f, 0.3f, 1.f});
+  eng::Tweens::Fade(group, 1.f, 0.15f);
+  eng::Tweens::NewSequence(eng::TargetOf(node))
+      .Append(eng::Tweens::Scale(node, 1.2f, 0.25f))
+      .Append(eng::Tweens::Scale(node, 1.f, 0.17f))
+      .AppendCallback([done = std::move(done)] {
+        if (done) done();
+      });
+}
+}  // namespace
+
+void PopInNow(eng::Node& node) { Grow(node, *StopPopIn(node), nullptr); }
+
+void PopIn(eng::Node& node, float delay, std::function<void()> done) {
+  eng::CanvasGroup* group = StopPopIn(node);
   eng::Node* n = &node;
-  eng::Tweens::DelayedCall(delay, [n, group, done = std::move(done)] {
-    group->SetAlpha(0.f);
-    n->SetLocalScale({0.3f, 0.3f, 1.f});
-    eng::Tweens::Fade(*group, 1.f, 0.15f);
-    eng::Tweens::NewSequence(eng::TargetOf(*n))
-        .Append(eng::Tweens::Scale(*n, 1.2f, 0.25f))
-        .Append(eng::Tweens::Scale(*n, 1.f, 0.17f))
-        .AppendCallback([done] {
-          if (done) done();
-        });
-  }, eng::TargetOf(node));
+  eng::Tweens::DelayedCall(delay, [n, group, done = std::move(done)] { Grow(*n, *group, done); }, eng::TargetOf(node));
 }
 
 void HideByScale(eng::Node& node) {

@@ -11,8 +11,10 @@ class Text;
 
 namespace PanelAnim {
 
-// A button popping in: after `delay`, alpha 0 and scale 0.3, grows to 1.2 in 0.25 s while fading in
-// over 0.15 s, settles to 1 in 0.17 s. `done` runs when it has settled.
+// A box or button popping in: alpha 0 and scale 0.3, grows to 1.2 in 0.25 s while fading in over
+// 0.15 s, settles to 1 in 0.17 s. PopInNow starts at once; PopIn leaves the node as it is for
+// `delay` and runs `done` when it has settled.
+void PopInNow(eng::Node& node);
 void PopIn(eng::Node& node, float delay, std::function<void()> done = nullptr);
 // Hides a node by scale (it keeps its place and its button).
 void HideByScale(eng::Node& node);
