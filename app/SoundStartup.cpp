@@ -1,10 +1,9 @@
-// Sound and vibration beside the start-up order (which starts the music and the keep-awake rule
-// itself): the effect players made before the first frame, the click sound of every button, the
-// vibration of the player state, the chime of coins coming in; and the script's "sounds" dump field.
+// Sound and vibration beside the start-up order (which makes the sound manager, starts the music and
+// the keep-awake rule itself): the click sound of every button, the vibration of the player state,
+// the chime of coins coming in; and the script's "sounds" dump field.
 #include <nlohmann/json.hpp>
 
 #include "app/AppHooks.h"
-#include "app/AppOptions.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "engine/AudioSource.h"
@@ -15,12 +14,6 @@
 #include "state/GData.h"
 
 namespace {
-
-AudioMgr& Audio() {
-  auto& a = AudioMgr::Get();
-  a.VialynOne = AppOptions::Current().variantOne;
-  return a;
-}
 
 nlohmann::json SoundsJson() {
   if (!AudioMgr::HasInstance()) return nullptr;
@@ -36,7 +29,6 @@ nlohmann::json SoundsJson() {
 }
 
 AppStartup sound(20, [](const AppOptions&) {
-  Audio();
   eng::Button::SetClickHook([] { AudioMgr::Get().Play(ESound::BtnClk); });
   GData::Instance().MediumVibration = [] { VibrationController::Instance().Vibration(HapticTypes::MediumImpact); };
   eng::ScriptDriver::Get().AddDumpField("sounds", SoundsJson);

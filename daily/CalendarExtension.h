@@ -12,4 +12,6 @@ class CalendarExtension {
   static std::vector<DateTime> DaysInMonth(const DateTime& month, int& week);
   // Year * 12 + month number: January 2022 is 24265.
   static int MonthValue(const DateTime& date) { return date.Year() * 12 + date.Month(); }
+  // Whether both dates lie in the same month of the same year.
+  static bool SameMonth(const DateTime& a, const DateTime& b) { return a.Year() == b.Year() && a.Month() == b.Month(); }
 };

@@ -1,5 +1,7 @@
 #include "daily/CalendarRules.h"
 
+#include "daily/CalendarExtension.h"
+
 const char* CalendarItemStateName(CalendarItemState state) {
   switch (state) {
     case CalendarItemState::UnLock: return "UnLock";
@@ -13,7 +15,7 @@ const char* CalendarItemStateName(CalendarItemState state) {
 CalendarDay CalendarRules::DayState(const IDailyChallengeQuery& query, const DateTime& day) {
   const DateTime& today = query.EndDate();
   CalendarDay out;
-  const bool todaysMonth = day.Year() == today.Year() && day.Month() == today.Month();
+  const bool todaysMonth = CalendarExtension::SameMonth(day, today);
   if (todaysMonth && day.Day() > today.Day()) {
     out.state = CalendarItemState::Lock;
     return out;

@@ -9,9 +9,7 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
                                        "July",    "August",   "September", "October", "November", "December"};
 }  // namespace
 
-DailyChallengeData::DailyChallengeData()
-    : BeginTime(2022, 1, 1), EndTime(DateTime::Now()) {
-  BeginTimeValue = CalendarExtension::MonthValue(BeginTime);
+DailyChallengeData::DailyChallengeData() : EndTime(DateTime::Now()) {
   EndTimeValue = CalendarExtension::MonthValue(EndTime);
   SetDate(EndTime);
 }
@@ -93,7 +91,7 @@ int DailyChallengeData::WithBit(int mask, int day, bool on) {
 }
 
 bool DailyChallengeData::InShownMonth(const DateTime& date) const {
-  return date.Year() == _curDate.Year() && date.Month() == _curDate.Month();
+  return CalendarExtension::SameMonth(date, _curDate);
 }
 
 int DailyChallengeData::*DailyChallengeData::Field(Mask mask) {

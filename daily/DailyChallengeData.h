@@ -54,7 +54,7 @@ class DailyChallengeData : public IDailyChallenge, public IDailyChallengeQuery {
   // Shows the month of `date` (the same day number) and loads its masks.
   void SetDate(const DateTime& date);
   int CurTimeValue = 0;
-  int BeginTimeValue = 0;
+  int BeginTimeValue = BeginMonthValue;
   int EndTimeValue = 0;
 
   // "daily_challenge_{year}_{month}_data" and the other four keys.
@@ -73,7 +73,6 @@ class DailyChallengeData : public IDailyChallenge, public IDailyChallengeQuery {
   // The cached mask of the shown month.
   static int DailyChallengeData::*Field(Mask mask);
 
-  DateTime BeginTime;
   DateTime EndTime;
   DateTime _curDate;
   int _curDayNumInMonth = 0;

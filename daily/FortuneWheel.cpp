@@ -8,6 +8,14 @@
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
 
+namespace {
+// What a sector pays; null before the first turn (no sector drawn yet).
+const WheelReward* RewardOf(int sector) {
+  return sector >= 0 && sector < static_cast<int>(WheelSectors.size()) ? &WheelSectors[static_cast<size_t>(sector)]
+                                                                         : nullptr;
+}
+}  // namespace
+
 const char* FortuneStateName(FortuneState state) {
   switch (state) {
     case FortuneState::None: return "None";
@@ -155,22 +163,21 @@ void FortuneWheel::EndTurn() {
 }
 
 void FortuneWheel::Grant() const {
-  if (_sector < 0 || _sector >= static_cast<int>(WheelSectors.size())) return;
-  const WheelReward& r = WheelSectors[_sector];
+  const WheelReward* r = RewardOf(_sector);
+  if (r == nullptr) return;
   auto& g = GData::Instance();
-  switch (r.RewardType) {
-    case PropertyType::Coin: g.AddCoins(r.Count, GetRewardType::Fortune); break;
-    case PropertyType::Undo: g.AddUndo(r.Count, GetRewardType::Fortune, ""); break;
-    case PropertyType::Tube: g.AddTube(r.Count, GetRewardType::Fortune, ""); break;
+  switch (r->RewardType) {
+    case PropertyType::Coin: g.AddCoins(r->Count, GetRewardType::Fortune); break;
+    case PropertyType::Undo: g.AddUndo(r->Count, GetRewardType::Fortune, ""); break;
+    case PropertyType::Tube: g.AddTube(r->Count, GetRewardType::Fortune, ""); break;
   }
 }
 
 void FortuneWheel::EndClaim() {
   if (_state != FortuneState::ClaimAni) return;
-  if (_sector >= 0 && _sector < static_cast<int>(WheelSectors.size())) {
-    const PropertyType type = WheelSectors[_sector].RewardType;
-    if (type == PropertyType::Undo) EventMgr::Trigger(GEvent::GE_AddUndoCount, 1);
-    if (type == PropertyType::Tube) EventMgr::Trigger(GEvent::GE_AddTubeCount, 1);
+  if (const WheelReward* r = RewardOf(_sector)) {
+    if (r->RewardType == PropertyType::Undo) EventMgr::Trigger(GEvent::GE_AddUndoCount, 1);
+    if (r->RewardType == PropertyType::Tube) EventMgr::Trigger(GEvent::GE_AddTubeCount, 1);
   }
   ChangeState(DayState());
 }

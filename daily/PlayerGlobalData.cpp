@@ -42,7 +42,7 @@ const DailyChallengeGemConfig& PlayerGlobalData::GemConfig() {
 
 bool PlayerGlobalData::StartDay(const DateTime& date) {
   auto& data = Data();
-  if (data.Date().Year() != date.Year() || data.Date().Month() != date.Month()) data.SetDate(date);
+  if (!CalendarExtension::SameMonth(data.Date(), date)) data.SetDate(date);
   const bool first = !data.SearchPlayByDay(date.Day());
   if (first) {
     data.UpdatePlayRecord(date.Day());

@@ -351,6 +351,23 @@ Node* RaycastCanvases(Node& root, Vec2 screen, bool front) {
   }
   return nullptr;
 }
+
+// Where a press at a screen point lands: UI over the world first, then the world's hit boxes, then
+// background canvases. A press on a hit box leaves `ui` null.
+struct PressHit {
+  Node* ui = nullptr;
+  BoxCollider2D* box = nullptr;
+};
+PressHit PressHitAt(Node& root, Camera* camera, Vec2 screen) {
+  PressHit hit;
+  hit.ui = RaycastCanvases(root, screen, true);
+  if (!hit.ui && camera) {
+    Vec3 w = camera->ScreenToWorld(screen);
+    if ((hit.box = BoxCollider2D::TopmostAt(root, {w.x, w.y}))) return hit;
+  }
+  if (!hit.ui) hit.ui = RaycastCanvases(root, screen, false);
+  return hit;
+}
 }  // namespace
 
 Node* Engine::RaycastUI(Vec2 screen) {
@@ -359,14 +376,10 @@ Node* Engine::RaycastUI(Vec2 screen) {
 }
 
 Component* Engine::PressTargetAt(Vec2 screen) {
-  Node* hit = RaycastCanvases(*root_, screen, true);
-  if (!hit && LiveCamera()) {
-    Vec3 w = camera_->ScreenToWorld(screen);
-    if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) return box;
-  }
-  if (!hit) hit = RaycastCanvases(*root_, screen, false);
+  PressHit hit = PressHitAt(*root_, LiveCamera(), screen);
+  if (hit.box) return hit.box;
   Component* owner = nullptr;
-  if (hit) HandlerFor(hit, false, &owner);
+  if (hit.ui) HandlerFor(hit.ui, false, &owner);
   return owner;
 }
 
@@ -383,16 +396,12 @@ void Engine::DispatchPointer(const InputEvent& e) {
   switch (e.type) {
     case InputEventType::PointerDown: {
       if (find(e.pointer)) return;
-      // UI over the world first, then the world's hit boxes, then background canvases.
-      Node* hit = RaycastCanvases(*root_, e.position, true);
-      if (!hit && LiveCamera()) {
-        Vec3 w = camera_->ScreenToWorld(e.position);
-        if (auto* box = BoxCollider2D::TopmostAt(*root_, {w.x, w.y})) {
-          box->Press();
-          return;
-        }
+      PressHit at = PressHitAt(*root_, LiveCamera(), e.position);
+      if (at.box) {
+        at.box->Press();
+        return;
       }
-      if (!hit) hit = RaycastCanvases(*root_, e.position, false);
+      Node* hit = at.ui;
       if (!hit) return;
       auto st = std::make_unique<PointerState>();
       st->id = e.pointer;

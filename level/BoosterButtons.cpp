@@ -10,11 +10,6 @@
 
 namespace {
 
-bool SpecialMode() {
-  const E_GameMode m = GData::Mode();
-  return m == E_GameMode::Specified || m == E_GameMode::Boom;
-}
-
 // No rewarded advertisement: the toast, and the placement reported as not ready.
 void AdsNotReady(const std::string& placement) {
   LevelHooks::ShowToast("AdsNotReady");
@@ -111,7 +106,7 @@ void BoosterButtons::CanAddTube(bool canMove) {
   auto& data = GData::Instance();
   std::string placement = "tube_add";
   if (data.IsNewUser()) {
-    if (!SpecialMode() && data.FreeAddTubeNum() > 0) {
+    if (!GameMgr::IsSpecialMode() && data.FreeAddTubeNum() > 0) {
       AddTubeNow();
       return;
     }
@@ -150,7 +145,7 @@ void BoosterButtons::RefreshAddTube() {
   auto& data = GData::Instance();
   _state.tubeCount = data.TubeCount();
   bool shown = _state.tubeCount > 0;
-  if (_mgr != nullptr && _mgr->VialynOne) shown = shown && !SpecialMode() && data.IsNewUser();
+  if (_mgr != nullptr && _mgr->VialynOne) shown = shown && !GameMgr::IsSpecialMode() && data.IsNewUser();
   _state.tubeCountShown = shown;
   _state.tubeAdIcon = !shown;
   _state.addTubeInteractable = _mgr == nullptr || _mgr->AddTubeStepNum() < _mgr->MaxAddTubeNum();

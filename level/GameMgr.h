@@ -77,6 +77,8 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   static LevelFlow& Flow();
   // A panel opened as a window is still open: taps on tubes are ignored.
   bool IsPause() const;
+  // The special-rules levels: specified and bomb.
+  static bool IsSpecialMode();
   void Clear(bool isResetGame);
   // Leaving a special or daily level, or switching to another day's level: a level with at least
   // one pour is reported as not finished.
@@ -207,8 +209,6 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void DropHand();
   void ApplyView(const BoardView& view);
   float ScreenAspect() const;
-  // The special-rules levels: specified and bomb.
-  static bool IsSpecialMode();
   static int64_t NowMs();
 
   SkinConfig _curSkin;

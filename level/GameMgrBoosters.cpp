@@ -6,6 +6,7 @@
 #include "board/TubeData.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
+#include "core/SafeMath.h"
 #include "level/GameMgr.h"
 #include "level/LevelHooks.h"
 #include "state/ConfigMgr.h"
@@ -101,11 +102,10 @@ void GameMgr::ForceResetGame() {
 }
 
 void GameMgr::SkipLevel() {
-  const int now = NowMs();
-  _endTimeSpan = now;
-  _duration = sumStep > 0 ? _duration + static_cast<int32_t>(now - _startTimeSpan) : 0;
+  // Before the first pour the clock has not started and the duration is still 0.
+  if (sumStep > 0) GetEndDuration();
   BallAnalytics::OnLevelEnd(Level(), _levelData.puzzle_id, "true", "skip", _duration, sumStep, addEmptyTubeNum,
                             undoStepNum);
-  SetLevel(Level() + 1);
+  SetLevel(SatAdd(Level(), 1));
   EnterNextLevel(E_GameMode::Normal);
 }

@@ -13,7 +13,8 @@ class KeepWakeMgr : public SingleMono<KeepWakeMgr> {
   void Open(const KeepWakeConfig& config);
   void Open(std::unique_ptr<IKeepWake> keepWake, const KeepWakeConfig& config);
   void Close();
-  bool IsRunning() const { return _isRunning; }
+  // A strategy is held exactly while it runs.
+  bool IsRunning() const { return _keepWake != nullptr; }
   IKeepWake* Strategy() const { return _keepWake.get(); }
 
   void Update(float dt) override;
@@ -21,5 +22,4 @@ class KeepWakeMgr : public SingleMono<KeepWakeMgr> {
 
  private:
   std::unique_ptr<IKeepWake> _keepWake;
-  bool _isRunning = false;
 };

@@ -60,7 +60,7 @@ void TableMgr::InitThemeList() {
 }
 
 const std::vector<std::shared_ptr<ThemeElement>>& TableMgr::GetAllTheme() {
-  if (themeList.empty()) InitThemeList();
+  InitThemeList();
   return themeList;
 }
 

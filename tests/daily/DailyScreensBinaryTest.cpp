@@ -2,20 +2,18 @@
 // fresh data folder and driven by the script's presses as a player's taps.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/DateTime.h"
 #include "engine/Resources.h"
 #include "levelfiles/DailyChallengeLevelMgr.h"
+#include "tests/app/VialynRun.h"
 
 namespace {
 
@@ -24,43 +22,26 @@ using nlohmann::json;
 class DailyScreensBinary : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() / ("vialyn-daily-" + std::string(info->name()) + "-" +
-                                                    std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+    player.emplace(std::string("daily-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { std::filesystem::remove_all(player->Dir()); }
 
   // Runs a script (one command per entry); every dump it prints, in order.
   std::vector<json> Run(const std::vector<std::string>& lines, const std::string& flags = "") {
-    const auto script = dir / "script.txt";
-    std::filesystem::create_directories(dir);
-    {
-      std::FILE* f = std::fopen(script.c_str(), "w");
-      for (const auto& l : lines) std::fprintf(f, "%s\n", l.c_str());
-      std::fclose(f);
-    }
-    const std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --seed 7 --data-dir " +
-                            (dir / "data").string() + " " + flags + " --script " + script.string() + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 65536> buf{};
-    while (p && fgets(buf.data(), static_cast<int>(buf.size()), p) != nullptr) out += buf.data();
-    code = p ? pclose(p) : -1;
+    std::string script;
+    for (const auto& l : lines) script += l + "\n";
+    const vialyn_run::Result r = player->Run("--seed 7 " + flags, script);
+    code = r.code;
     // The script's own complaints, for a failing check to show.
     errors.clear();
-    std::istringstream lines_in(out);
-    for (std::string line; std::getline(lines_in, line);)
-      if (line.find("script.txt:") != std::string::npos) errors += line + "\n";
-    std::vector<json> dumps;
-    std::istringstream in(out);
+    std::istringstream in(r.err);
     for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] == '{') dumps.push_back(json::parse(line, nullptr, false));
-    return dumps;
+      if (line.find("run.script:") != std::string::npos) errors += line + "\n";
+    return r.Dumps();
   }
   static std::string DayState(const json& dump, int day) { return dump["daily"]["days"][day - 1]["state"]; }
 
-  std::filesystem::path dir;
+  std::optional<vialyn_run::Player> player;
   int code = -1;
   std::string errors;
 };

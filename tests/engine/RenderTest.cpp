@@ -302,26 +302,6 @@ TEST(SvgPictures, SizeComesFromTheRootAndPixelsMatchItWhenMade) {
   EXPECT_EQ(errors, 1);
 }
 
-TEST_F(RenderFixture, AutoShrinkKeepsALongLabelInsideItsRect) {
-  Node* ui = Engine::Get().Root().CreateUIChild("UI");
-  ui->AddComponent<Canvas>()->SetReferenceResolution({200.f, 200.f});
-  Node* label = ui->CreateUIChild("Label");
-  label->Rect()->SetSize({120.f, 40.f});  // x 40..160, y 80..120 on screen
-  auto* t = label->AddComponent<Text>("Congratulations, you won!", 40.f);
-  t->SetAutoShrink(true, 6.f);
-  Pixels px(Shot("shrunk"));
-  ASSERT_TRUE(px.s);
-  int inside = 0, outside = 0;
-  for (int x = 0; x < 200; ++x)
-    for (int y = 0; y < 200; ++y) {
-      bool lit = px.At(x, y).r > 60;
-      bool in = x >= 39 && x <= 161 && y >= 79 && y <= 121;
-      (in ? inside : outside) += lit;
-    }
-  EXPECT_GT(inside, 50);
-  EXPECT_EQ(outside, 0);
-}
-
 // Lit pixels inside and outside a label's rectangle, centred on a 200 x 200 screen at scale 1.
 struct LabelShot : RenderFixture {
   std::pair<int, int> Lit(const std::string& text, Vec2 rect, bool shrink) {
@@ -345,6 +325,12 @@ struct LabelShot : RenderFixture {
     return {inside, outside};
   }
 };
+
+TEST_F(LabelShot, AutoShrinkKeepsALongLabelInsideItsRect) {
+  auto [inside, outside] = Lit("Congratulations, you won!", {120.f, 40.f}, true);  // x 40..160, y 80..120 on screen
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
 
 // Arabic fonts reserve a much taller line than Latin ones: a short title whose glyphs fit keeps its
 // size, while one too wide for its rectangle still shrinks into it.

@@ -1,9 +1,11 @@
 // The helps: what each button costs in every state of the player, and what the board does.
 #include "PlayFixture.h"
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
 #include "board/BallData.h"
+#include "engine/Clock.h"
 #include "level/BoosterButtons.h"
 #include "state/storage/UserData.h"
 
@@ -281,6 +283,27 @@ TEST_F(Helps, ReplayNeedsAPourAndThreeLongReplaysOfferTheSkip) {
   EXPECT_EQ(GData::Instance().NormalLevel(), 7);
   EXPECT_EQ(mgr->SkipReplay(), 0);  // a new level starts the count again
   EXPECT_TRUE(gameEnds.empty());    // a skipped level shows no success
+}
+
+TEST_F(Helps, ASkipPaidWhileTheGameIsInTheBackgroundCountsThePlayTimeOnce) {
+  ZelkoSDK::Init(ZelkoSDK::BuildConfig(false, true, false, false, &ConfigMgr::Defaults()), nullptr);
+  for (int i = 0; i < 10; ++i) ZelkoSDK::Instance().Update(1.f / 60.f);
+  double wall = 0.0;
+  eng::Clock::Get().SetRealTimeSource([&wall]() { return wall; });
+  wall = 100.0;
+  StartOpenLevel();
+  Pour(0, 2);
+  wall += 2.0;
+  // The advertisement takes the screen: the game is paused when its reward comes in.
+  EventMgr::Trigger(GEvent::OnApplicationPause, true);
+  wall += 60.0;
+  EventMgr::Trigger(GEvent::GE_Skip);
+  eng::Clock::Get().SetRealTimeSource(nullptr);
+  const auto& recent = ZelkoSDK::Runtime().analytics.Recent();
+  auto end = std::find_if(recent.rbegin(), recent.rend(), [](const auto& r) { return r.name == "level_end"; });
+  ASSERT_NE(end, recent.rend());
+  EXPECT_EQ(end->params["duration"], 2000);
+  EXPECT_EQ(end->params["step"], 1);
 }
 
 TEST_F(Helps, TheSkipButtonNeedsTheLevelTheSettingAndAnAd) {

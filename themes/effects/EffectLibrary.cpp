@@ -34,28 +34,24 @@ class EffectBuilder {
     lift_ = y;
     return *this;
   }
-  EffectBuilder& Burst(const ParticleStyle& s) {
-    eng::Node* n = root_->CreateChild("Burst");
-    n->SetLocalPosition({0.f, lift_, 0.f});
-    auto* b = n->AddComponent<ParticleBurst>();
-    b->Configure(s);
-    duration_ = std::max(duration_, b->Duration());
-    return *this;
-  }
-  EffectBuilder& Pulse(const PulseStyle& s) {
-    eng::Node* n = root_->CreateChild("Pulse");
-    n->SetLocalPosition({0.f, lift_, 0.f});
-    auto* p = n->AddComponent<PulseRing>();
-    p->Configure(s);
-    duration_ = std::max(duration_, p->Duration());
-    return *this;
-  }
+  EffectBuilder& Burst(const ParticleStyle& s) { return Part<ParticleBurst>("Burst", s); }
+  EffectBuilder& Pulse(const PulseStyle& s) { return Part<PulseRing>("Pulse", s); }
   std::unique_ptr<eng::Node> Done() {
     root_->AddComponent<EffectLifetime>()->SetDuration(duration_);
     return std::move(root_);
   }
 
  private:
+  template <class Kind, class Style>
+  EffectBuilder& Part(const char* name, const Style& s) {
+    eng::Node* n = root_->CreateChild(name);
+    n->SetLocalPosition({0.f, lift_, 0.f});
+    auto* part = n->AddComponent<Kind>();
+    part->Configure(s);
+    duration_ = std::max(duration_, part->Duration());
+    return *this;
+  }
+
   std::unique_ptr<eng::Node> root_;
   float duration_ = 0.f;
   float lift_ = 0.f;
