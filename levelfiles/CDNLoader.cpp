@@ -5,29 +5,22 @@
 #include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "levelfiles/AssetLoader.h"
+#include "levelfiles/LevelData.h"
 #include "sdk/ZelkoSDK.h"
 
+// Read by ParseRecord.
+static void from_json(const nlohmann::json& j, CDNConfig& c) {
+  eng::ReadMember(j, "enable", c.enable);
+  eng::ReadMember(j, "replace", c.replace);
+  eng::ReadMember(j, "main", c.main);
+  eng::ReadMember(j, "fallback", c.fallback);
+  eng::ReadMember(j, "retry", c.retry);
+  eng::ReadMember(j, "timeout", c.timeout);
+}
+
 bool CDNConfig::Parse(const std::string& text, CDNConfig& out, std::string& error) {
-  try {
-    nlohmann::json j;
-    if (!eng::ParseJsonBounded(text, j, error)) return false;
-    if (!j.is_object()) {
-      error = "not a JSON object";
-      return false;
-    }
-    CDNConfig c;
-    eng::ReadMember(j, "enable", c.enable);
-    eng::ReadMember(j, "replace", c.replace);
-    eng::ReadMember(j, "main", c.main);
-    eng::ReadMember(j, "fallback", c.fallback);
-    eng::ReadMember(j, "retry", c.retry);
-    eng::ReadMember(j, "timeout", c.timeout);
-    out = std::move(c);
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
+  // A configuration text, not a level file: the smaller bound of remote texts.
+  return levelfiles::ParseRecord(text, out, error, eng::kJsonTextMaxBytes);
 }
 
 CDNLoader::CDNLoader() {

@@ -59,12 +59,13 @@ void from_json(const nlohmann::json& j, StageData& v);
 namespace levelfiles {
 
 // Parses a whole text as T. Answers false with the reason in `error` when the text is not JSON, is
-// not an object (a bare "null" yields no record), or holds a member of the wrong type.
+// not an object (a bare "null" yields no record), or holds a member of the wrong type. The size bound
+// is the level files' unless told otherwise.
 template <class T>
-bool ParseRecord(const std::string& text, T& out, std::string& error) {
+bool ParseRecord(const std::string& text, T& out, std::string& error, std::size_t maxBytes = eng::kJsonFileMaxBytes) {
   try {
     nlohmann::json j;
-    if (!eng::ParseJsonBounded(text, j, error, eng::kJsonFileMaxBytes)) return false;
+    if (!eng::ParseJsonBounded(text, j, error, maxBytes)) return false;
     if (!j.is_object()) {
       error = "not a JSON object";
       return false;

@@ -7,10 +7,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 #include "GameScene.h"

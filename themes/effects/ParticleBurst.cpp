@@ -4,42 +4,27 @@
 #include <cmath>
 
 #include "engine/Canvas.h"
-#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "themes/effects/EffectGraphic.h"
 
 namespace {
-constexpr float kCanvasUnitsPerWorldUnit = 100.f;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 }  // namespace
 
 void ParticleBurst::Start() {
   started_ = true;
   onCanvas_ = eng::Canvas::Of(GetNode()) != nullptr;
-  unit_ = onCanvas_ ? kCanvasUnitsPerWorldUnit : 1.f;
+  unit_ = onCanvas_ ? EffectGraphic::kCanvasUnitsPerWorldUnit : 1.f;
   if (onCanvas_) GetNode()->AddRect();
   auto& rnd = eng::Random::Get();
-  auto tex = style_.texture.empty() ? nullptr : eng::Resources::LoadTexture(style_.texture);
+  const auto tex = EffectGraphic::Picture(style_.texture);
   particles_.resize(static_cast<size_t>(std::max(0, style_.count)));
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& p = particles_[i];
     p.node = GetNode()->CreateChild("Particle");
-    if (onCanvas_) {
-      p.node->AddRect();
-      auto* img = p.node->AddComponent<eng::Image>();
-      img->SetRaycastTarget(false);
-      img->SetShape(style_.shape);
-      img->SetTexture(tex);
-      p.graphic = img;
-    } else {
-      auto* sprite = p.node->AddComponent<eng::Sprite>();
-      sprite->SetShape(style_.shape);
-      sprite->SetTexture(tex);
-      sprite->SetSortingOrder(style_.order);
-      p.graphic = sprite;
-    }
+    p.graphic = EffectGraphic::Add(*p.node, onCanvas_, style_.shape, tex, style_.order);
     const float share = particles_.size() > 1 ? static_cast<float>(i) / static_cast<float>(particles_.size() - 1) : 0.f;
     p.born = style_.delay + style_.emitTime * share;
     p.life = rnd.Range(style_.lifeMin, style_.lifeMax);
