@@ -96,7 +96,7 @@ void GameMgr::LuckyCoin() {
     } else {
       data.SetLuckyCoinProbCount(0);
     }
-    data.SaveUserData();
+    // The count's setter has saved the player record already.
     data.SetLucyCoinData(_luckyCoinIndex > 0);
   } else if (data.CurLevelLucky()) {
     // The coin of a replayed level comes back, possibly on another colour.
