@@ -5,13 +5,8 @@
 #include <unistd.h>
 
 #include "FuzzTarget.h"
-#include "core/EventMgr.h"
-#include "engine/Engine.h"
-#include "engine/store/PrefStore.h"
-#include "sdk/ZelkoSDK.h"
 #include "sdk/runtime/RemoteConfigManager.h"
-#include "state/ConfigMgr.h"
-#include "state/GData.h"
+#include "tests/state/StateReset.h"
 
 namespace {
 
@@ -55,11 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   const bool read = zelko::RemoteConfigManager::ReadOverrideFile(file, values, error);
 
-  ZelkoSDK::ResetForTests();
-  GData::ResetForTests();
-  ConfigMgr::ResetForTests();
-  EventMgr::ResetForTests();
-  eng::PrefStore::Get().ResetForTests();
+  state_reset::NewDevice();
   GData::Instance().InitLocalData(true);
   GData::Instance().SetNormalLevel(static_cast<int>(size % 40) + 1);
   GData::Instance().SpecifiedLevelCount = [] { return 10; };

@@ -3,7 +3,10 @@
 // creates it once, sets its type and calls the life-cycle slots; panels override them and call the
 // base (OnEnter first, OnExit before or after their own clean-up).
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +43,18 @@ class BasePanel : public eng::Component {
   // Parameters of the current showing: null, or the array given to Display/Open/Close.
   const nlohmann::json& Data() const { return m_data; }
   void SetParam(nlohmann::json param) { m_data = std::move(param); }
+  // Parameter `index` of the current showing when it is given and of type T (bool, int or
+  // std::string); empty otherwise.
+  template <class T> std::optional<T> Param(size_t index) const {
+    if (!m_data.is_array() || index >= m_data.size()) return std::nullopt;
+    const nlohmann::json& v = m_data[index];
+    bool typed;
+    if constexpr (std::is_same_v<T, bool>) typed = v.is_boolean();
+    else if constexpr (std::is_same_v<T, int>) typed = v.is_number_integer();
+    else if constexpr (std::is_same_v<T, std::string>) typed = v.is_string();
+    else static_assert(!sizeof(T), "Param reads bool, int or std::string");
+    return typed ? std::optional<T>(v.get<T>()) : std::nullopt;
+  }
 
   // The component T of the descendant at a slash-separated path; null if parent, node or component
   // is missing.

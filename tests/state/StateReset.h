@@ -1,6 +1,6 @@
 #pragma once
 // The player state's process-wide pieces put back to their first-start form, for the state tests and
-// the stored-records fuzz target alike (no test framework needed).
+// the fuzz targets over stored and remote records alike (no test framework needed).
 #include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
 #include "core/CalculagraphHelper.h"

@@ -76,6 +76,28 @@ TEST_F(UiFixture, OpenAndCloseCountWindowsNeverBelowZero) {
   EXPECT_THAT(ui.StackTypes(), ElementsAre(EUIPanel::Game));
 }
 
+TEST_F(UiFixture, ParamsAreReadOnlyWhenGivenWithTheAskedType) {
+  AddPanel(EUIPanel::QuitView, EUILayer::Pop);
+  UIMgr& ui = UIMgr::Get();
+  ui.Open(EUIPanel::QuitView, nlohmann::json::array({true, 7, "key", 2.5, nullptr}));
+  const BasePanel* p = ui.GetPanel<BasePanel>(EUIPanel::QuitView);
+  EXPECT_EQ(p->Param<bool>(0), true);
+  EXPECT_EQ(p->Param<int>(1), 7);
+  EXPECT_EQ(p->Param<std::string>(2), "key");
+  // Another type (a boolean is no number, a fraction no integer), null, past the end: none.
+  EXPECT_EQ(p->Param<int>(0), std::nullopt);
+  EXPECT_EQ(p->Param<bool>(1), std::nullopt);
+  EXPECT_EQ(p->Param<std::string>(1), std::nullopt);
+  EXPECT_EQ(p->Param<int>(3), std::nullopt);
+  EXPECT_EQ(p->Param<std::string>(4), std::nullopt);
+  EXPECT_EQ(p->Param<bool>(5), std::nullopt);
+  // No parameters (closed: cleared), or an object instead of a list: none.
+  ui.Close(EUIPanel::QuitView);
+  EXPECT_EQ(p->Param<bool>(0), std::nullopt);
+  ui.Open(EUIPanel::QuitView, nlohmann::json{{"0", true}});
+  EXPECT_EQ(p->Param<bool>(0), std::nullopt);
+}
+
 TEST_F(UiFixture, PanelsSitInTheirLayerContainersInDrawOrder) {
   AddPanel(EUIPanel::Game, EUILayer::Normal);
   AddPanel(EUIPanel::FortuneWheelView, EUILayer::Mask);

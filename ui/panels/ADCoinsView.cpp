@@ -34,9 +34,8 @@ void ADCoinsView::OnCreate() {
 
 void ADCoinsView::OnEnter() {
   BasePanel::OnEnter();
-  const auto& p = Data();
-  if (p.is_array() && !p.empty() && p[0].is_number_integer()) _themeType = static_cast<ThemeType>(p[0].get<int>());
-  _themeIndex = p.is_array() && p.size() > 1 && p[1].is_number_integer() ? p[1].get<int>() : 0;
+  if (auto type = Param<int>(0)) _themeType = static_cast<ThemeType>(*type);
+  _themeIndex = Param<int>(1).value_or(0);
   if (_rewardTex) _rewardTex->SetText("+" + std::to_string(ThemeConfig::Instance().ADCoins));
   const auto& timer = ThemeTimer::Instance();
   RefreshTimer(timer.IsDownTiming() ? timer.CountDown() : 0);

@@ -33,11 +33,8 @@ void BuyBoosterView::OnCreate() {
 
 void BuyBoosterView::OnEnter() {
   BasePanel::OnEnter();
-  const auto& p = Data();
-  _type = p.is_array() && !p.empty() && p[0].is_number_integer() ? static_cast<BoosterType>(p[0].get<int>())
-                                                                  : BoosterType::Undo;
-  if (_type != BoosterType::Tube) _type = BoosterType::Undo;
-  _count = p.is_array() && p.size() > 1 && p[1].is_number_integer() ? p[1].get<int>() : 1;
+  _type = Param<int>(0) == static_cast<int>(BoosterType::Tube) ? BoosterType::Tube : BoosterType::Undo;
+  _count = Param<int>(1).value_or(1);
   const bool undo = _type == BoosterType::Undo;
   _sceneName = undo ? "buy_undo" : "buy_tube";
   if (_title) _title->SetText(LocalizedText::Lookup(undo ? "MoreUndo" : "MoreAddTube"));

@@ -47,7 +47,7 @@ void FortuneWheelView::OnCreate() {
 
 void FortuneWheelView::OnEnter() {
   BasePanel::OnEnter();
-  const bool bySelf = m_data.is_array() && !m_data.empty() && m_data[0].is_boolean() && m_data[0].get<bool>();
+  const bool bySelf = Param<bool>(0).value_or(false);
   auto& model = Model();
   model.OnTurn = [this](int sector) { Turn(sector); };
   model.OnClaim = [this](int sector) { Claim(sector); };

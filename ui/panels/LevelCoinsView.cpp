@@ -63,8 +63,7 @@ void LevelCoinsView::OnEnter() {
   }
   if (_coinTex) _coinTex->SetText(std::to_string(GData::Instance().Coins()));
   // The title the success panel showed, carried over as the first parameter.
-  const bool keyGiven = m_data.is_array() && !m_data.empty() && m_data[0].is_string();
-  if (_titleTex) _titleTex->SetText(LocalizedText::Lookup(keyGiven ? m_data[0].get<std::string>() : "70005"));
+  if (_titleTex) _titleTex->SetText(LocalizedText::Lookup(Param<std::string>(0).value_or("70005")));
 }
 
 void LevelCoinsView::OnExit() {

@@ -85,7 +85,7 @@ void ThemeView::OnEnter() {
 
   auto& g = GData::Instance();
   if (m_data.is_array() && !m_data.empty()) {
-    if (m_data[0].is_boolean() && m_data[0].get<bool>()) {
+    if (Param<bool>(0).value_or(false)) {
       ShowPage(1);
       g.SetUnlockThemeState(UnlockThemeState::None);
     } else if (g.GetUnlockThemeState() != UnlockThemeState::None) {
@@ -94,16 +94,15 @@ void ThemeView::OnEnter() {
       g.SetUnlockThemeState(UnlockThemeState::None);
     }
     ComeView.clear();
-    if (m_data.size() > 1 && m_data[1].is_string()) {
-      const std::string id = m_data[1].get<std::string>();
-      DelayDo(0.1f, [this, id] {
+    if (auto id = Param<std::string>(1)) {
+      DelayDo(0.1f, [this, id = *id] {
         const ThemeElement* e = TableMgr::GetInstance().FindTheme(id);
         if (!e) return;
         ShowPage(static_cast<int>(e->theme_type));
         _lists[static_cast<int>(e->theme_type)]->ScrollTo(*e);
       });
     }
-    if (m_data.size() > 2 && m_data[2].is_string()) ComeView = m_data[2].get<std::string>();
+    if (auto from = Param<std::string>(2)) ComeView = *from;
   }
   RefreshAll();
   RefreshAdButton();
