@@ -24,7 +24,6 @@
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "rules/Board.h"
-#include "sound/AudioMgr.h"
 #include "state/ConfigMgr.h"
 
 GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
@@ -204,7 +203,6 @@ void GameMgr::OnTubeClick(ITube* tube) {
   } else if (_curTube == tube) {
     tube->CancelSelect(false);
     _curTube = nullptr;
-    AudioMgr::Get().Play(ESound::Ball);
   } else if (_curTube->CanImport(tube)) {
     ChangeBoomStep(-1);
     _curTube->Import(tube);
@@ -222,7 +220,6 @@ void GameMgr::OnTubeClick(ITube* tube) {
 }
 
 void GameMgr::OnMoveEnd(const RecordStep& move_step) {
-  AudioMgr::Get().Play(ESound::Ball);  // the last ball of the pour has landed
   _record.push_back(move_step);
   const bool first = sumStep == 0;
   ++sumStep;
