@@ -1,6 +1,5 @@
 #include "ui/panels/ThemeItem.h"
 
-#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
@@ -14,9 +13,6 @@ namespace {
 void Show(eng::Node* n, bool shown) {
   if (n) n->SetLocalScale(shown ? eng::Vec3{1.f, 1.f, 1.f} : eng::Vec3{0.f, 0.f, 1.f});
 }
-void Listen(eng::Node* n, std::function<void()> fn) {
-  if (n) n->GetOrAddComponent<eng::Button>()->AddClickListener(std::move(fn));
-}
 }  // namespace
 
 ThemeItem::ThemeItem(eng::Node* entry, ThemeElement& element, const ThemeItemActions& actions)
@@ -29,11 +25,11 @@ ThemeItem::ThemeItem(eng::Node* entry, ThemeElement& element, const ThemeItemAct
   if (auto* t = BasePanel::RegistCompent<eng::Text>(entry, "ClaimButton/Text")) t->SetText(LocalizedText::Lookup("70056"));
   if (auto* t = BasePanel::RegistCompent<eng::Text>(entry, "UseButton/Text")) t->SetText(LocalizedText::Lookup("UseTheme"));
   ThemeElement* e = &element;
-  Listen(entry, [e, f = actions.onPress] { if (f) f(*e); });
-  Listen(entry->Find("BuyButton"), [e, f = actions.onBuy] { if (f) f(*e); });
-  Listen(entry->Find("ClaimButton"), [e, f = actions.onClaim] { if (f) f(*e); });
+  BasePanel::RegistBtnAndClick(entry, "", [e, f = actions.onPress] { if (f) f(*e); });
+  BasePanel::RegistBtnAndClick(entry, "BuyButton", [e, f = actions.onBuy] { if (f) f(*e); });
+  BasePanel::RegistBtnAndClick(entry, "ClaimButton", [e, f = actions.onClaim] { if (f) f(*e); });
   // Owned but not in use: the entry itself applies it too; the button says so.
-  Listen(entry->Find("UseButton"), [e, f = actions.onPress] { if (f) f(*e); });
+  BasePanel::RegistBtnAndClick(entry, "UseButton", [e, f = actions.onPress] { if (f) f(*e); });
   RefreshDisplay();
 }
 
