@@ -41,9 +41,9 @@ std::vector<std::string> WayOn(EUIPanel panel) {
 
 bool PressCloseLike(eng::Node& node) {
   static const char* names[] = {"Close", "Skip", "Later", "Continue", "Ok", "OK"};
+  std::vector<eng::Button*> buttons;
+  node.GetComponentsInChildren<eng::Button>(buttons);
   for (const char* want : names) {
-    std::vector<eng::Button*> buttons;
-    node.GetComponentsInChildren<eng::Button>(buttons);
     for (auto* b : buttons)
       if (b->GetNode()->Name().find(want) != std::string::npos && Press(b->GetNode())) return true;
   }

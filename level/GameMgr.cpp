@@ -24,7 +24,6 @@
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "rules/Board.h"
-#include "sound/AudioMgr.h"
 #include "state/ConfigMgr.h"
 
 GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
@@ -204,7 +203,6 @@ void GameMgr::OnTubeClick(ITube* tube) {
   } else if (_curTube == tube) {
     tube->CancelSelect(false);
     _curTube = nullptr;
-    AudioMgr::Get().Play(ESound::Ball);
   } else if (_curTube->CanImport(tube)) {
     ChangeBoomStep(-1);
     _curTube->Import(tube);
@@ -222,7 +220,6 @@ void GameMgr::OnTubeClick(ITube* tube) {
 }
 
 void GameMgr::OnMoveEnd(const RecordStep& move_step) {
-  AudioMgr::Get().Play(ESound::Ball);  // the last ball of the pour has landed
   _record.push_back(move_step);
   const bool first = sumStep == 0;
   ++sumStep;
@@ -339,7 +336,7 @@ bool GameMgr::IsOnMoving() const {
   return std::any_of(_tubes.begin(), _tubes.end(), [](const TubeData* t) { return t->IsMoving(); });
 }
 
-bool GameMgr::IsMoving() const { return IsOnMoving() || (_hasBoom && _remainBoomStep <= 0) || DelayGameOver; }
+bool GameMgr::IsMoving() const { return IsOnMoving() || IsBoomLost() || DelayGameOver; }
 
 TubeData* GameMgr::GetTube(int index) const {
   if (index < 0 || index >= static_cast<int>(_tubes.size())) return nullptr;

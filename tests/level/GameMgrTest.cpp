@@ -1,10 +1,13 @@
 // The level controller: taps into selections and pours, the win, moving on, the clock, reuse.
 #include "LevelFixture.h"
+#include <algorithm>
+
 #include "board/BallData.h"
 #include "board/GameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
+#include "sound/AudioMgr.h"
 
 namespace {
 
@@ -39,6 +42,29 @@ TEST_F(Controller, TapsSelectDropAndMoveTheSelectionToATubeThatCannotReceive) {
   Run(0.5);
   EXPECT_EQ(mgr->SumStep(), 1);
   EXPECT_EQ(mgr->GetTube(2)->Colors(), (std::vector<int>{1}));
+}
+
+TEST_F(Controller, ABallDroppedBackOrLandingSoundsOnce) {
+  auto& audio = AudioMgr::Get();
+  const auto playing = [&audio] {
+    return std::count_if(audio.Players().begin(), audio.Players().end(), [](const auto& p) { return p->IsPlaying(); });
+  };
+  mgr->StartGameWith(Level({{0, 0, 2, 1}, {0, 0, 0, 0}, {0, 1, 2, 2}}));
+  Tap(0);
+  Run(0.2);
+  EXPECT_EQ(playing(), 0);  // lifting is silent
+  Tap(0);
+  EXPECT_EQ(playing(), 1);
+  Run(0.5);
+  ASSERT_EQ(playing(), 0);
+  Tap(0);
+  Tap(1);  // one ball into the empty tube: its landing, then the end of the pour after the bounce
+  long most = 0;
+  while (mgr->SumStep() == 0 && now < 5.0) {
+    Frame();
+    most = std::max(most, static_cast<long>(playing()));
+  }
+  EXPECT_EQ(most, 1);
 }
 
 TEST_F(Controller, AnEmptyTubeCanBeSelectedAndIsReplacedByTheNextTap) {

@@ -249,14 +249,8 @@ void ThemeView::AdReward() {
   const int before = g.Coins();
   g.AddCoins(ThemeConfig::Instance().ADCoins, GetRewardType::WatchAD);
   const int after = g.Coins();
-  if (_coinText) {
-    eng::TweenMgr::Get().KillTarget(_coinText);
-    eng::Tweens::Value<float>(static_cast<float>(before), static_cast<float>(after), 0.8f,
-                              [this](const float& v) { ShowCoins(static_cast<int>(v)); }, eng::TargetOf(*_coinText))
-        .OnComplete([this] { play_able = true; });
-  } else {
-    play_able = true;
-  }
+  if (_coinText) CountCoins(before, after, [this] { play_able = true; });
+  else play_able = true;
   if (_adFace) _adFace->SetActive(false);
   if (_timerFace) _timerFace->SetActive(true);
   ThemeTimer::Instance().OnStart(ThemeConfig::Instance().ADSeconds,
@@ -275,9 +269,16 @@ void ThemeView::OnAdTimer(int seconds) {
 void ThemeView::OnChangeCoins(int change) {
   if (!_coinText) return;
   const int now = GData::Instance().Coins();
+  CountCoins(now - change, now);
+}
+
+void ThemeView::CountCoins(int from, int to, std::function<void()> done) {
   eng::TweenMgr::Get().KillTarget(_coinText);
-  eng::Tweens::Value<float>(static_cast<float>(now - change), static_cast<float>(now), 0.8f,
-                            [this](const float& v) { ShowCoins(static_cast<int>(v)); }, eng::TargetOf(*_coinText));
+  eng::Tweens::Value<float>(static_cast<float>(from), static_cast<float>(to), 0.8f,
+                            [this](const float& v) { ShowCoins(static_cast<int>(v)); }, eng::TargetOf(*_coinText))
+      .OnComplete([done = std::move(done)] {
+        if (done) done();
+      });
 }
 
 void ThemeView::ShowCoins(int coins) {

@@ -47,6 +47,8 @@ class ThemeView : public BasePanel {
   void OnAdTimer(int seconds);
   void OnChangeCoins(int change);
   void ShowCoins(int coins);
+  // The coin text counts from one balance to the other (an earlier count stops).
+  void CountCoins(int from, int to, std::function<void()> done = nullptr);
   void OnBack();
 
   bool play_able = false;
