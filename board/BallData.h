@@ -2,7 +2,6 @@
 // One ball: its colour, its resting height in the tube, its cover and its motion.
 #include <functional>
 #include <string>
-#include <string>
 #include <vector>
 
 #include "board/IBall.h"

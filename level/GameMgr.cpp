@@ -336,7 +336,7 @@ bool GameMgr::IsOnMoving() const {
   return std::any_of(_tubes.begin(), _tubes.end(), [](const TubeData* t) { return t->IsMoving(); });
 }
 
-bool GameMgr::IsMoving() const { return IsOnMoving() || (_hasBoom && _remainBoomStep <= 0) || DelayGameOver; }
+bool GameMgr::IsMoving() const { return IsOnMoving() || IsBoomLost() || DelayGameOver; }
 
 TubeData* GameMgr::GetTube(int index) const {
   if (index < 0 || index >= static_cast<int>(_tubes.size())) return nullptr;

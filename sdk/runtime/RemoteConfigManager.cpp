@@ -1,5 +1,6 @@
 #include "sdk/runtime/RemoteConfigManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,15 @@ bool RemoteConfigManager::ReadOverrideFile(const std::string& path, Values& out,
     error = "cannot read " + path;
     return false;
   }
-  // Read one byte past the bound, so an oversized file is refused without reading it whole.
-  std::string text(eng::kJsonTextMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  // Read up to one byte past the bound, so an oversized file is refused without reading it whole.
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() <= eng::kJsonTextMaxBytes) {
+    const std::size_t want = std::min(sizeof chunk, eng::kJsonTextMaxBytes + 1 - text.size());
+    in.read(chunk, static_cast<std::streamsize>(want));
+    if (in.gcount() <= 0) break;
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
   nlohmann::json j;
   std::string why;
   if (!eng::ParseJsonBounded(text, j, why)) {
