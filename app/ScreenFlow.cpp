@@ -1,6 +1,9 @@
 #include "app/ScreenFlow.h"
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "level/LevelHooks.h"
 #include "themes/TableMgr.h"
 #include "ui/BasePanel.h"
+#include "ui/PopSceneManager.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/CommentManager.h"
 
@@ -68,12 +72,38 @@ namespace {
 
 bool HasGameScreen() { return PanelRegistry::Has(EUIPanel::Game); }
 
+// The panel and queue weight of each pop-up a level change can bring up.
+struct DueEntry {
+  EUIPanel panel;
+  int32_t weight;
+};
+DueEntry Due(DuePopup p) {
+  switch (p) {
+    case DuePopup::UnlockTheme: return {EUIPanel::UnlockThemeView, 70};
+    case DuePopup::Specified: return {EUIPanel::SpecifiedView, 60};
+    case DuePopup::DailyChallenge: return {EUIPanel::DailyChallengeView, 50};
+    case DuePopup::ThemeHint: return {EUIPanel::ThemeHintView, 0};
+  }
+  return {EUIPanel::ThemeHintView, 0};
+}
+
 AppStartup screenFlow(5, [](const AppOptions&) {
   CommentManager::OpenRatePanel = [] { UIMgr::Get().Open(EUIPanel::Rate, nlohmann::json::array()); };
   if (!LevelHooks::OpenFailedView)
     LevelHooks::OpenFailedView = [] { UIMgr::Get().Open(EUIPanel::FailedView, nlohmann::json::array()); };
-  // What the level change asks of the theme track.
+  // What the level controller asks of the screens: the open-window count and the pop-up queue.
   LevelFlow& flow = GameMgr::Flow();
+  flow.OpenWindowCount = [] { return UIMgr::HasInstance() ? UIMgr::Get().WndCount() : 0; };
+  flow.Queue = [](DuePopup p, std::function<void()> onOpen) {
+    DueEntry due = Due(p);
+    PopSceneManager::Get().AddPop(std::make_shared<PopScene>(PopScene{due.weight, [due, onOpen] {
+      // Opened first, so the panel hears what the action raises for it (the finished day).
+      UIMgr::Get().Open(due.panel, nlohmann::json::array());
+      if (onOpen) onOpen();
+    }}));
+  };
+  flow.RunQueue = [] { PopSceneManager::Get().Run(); };
+  // And of the theme track.
   flow.ThemeUnlocksAt = [](int level) {
     const ThemeElement* next = TableMgr::GetInstance().ToBeUnlockedElement();
     return next != nullptr && next->level == level;

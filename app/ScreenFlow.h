@@ -1,7 +1,8 @@
 #pragma once
-// How the screens and the level loop meet in the binary: the start-up's first screens, the success
-// panel after a win when no game screen is built to open it, and the playback's way through the
-// result screens and pop-ups.
+// How the screens and the level loop meet in the binary: what the level controller asks of the
+// screens and the theme track (open windows, the pop-up queue, theme unlocks), the success panel
+// after a win when no game screen is built to open it, and the playback's way through the result
+// screens and pop-ups.
 
 namespace app {
 

@@ -1,5 +1,4 @@
-// Script dump fields of the screens (stack, open pop-ups, toast, window count, reachable buttons),
-// and what the level controller needs of the screens: the open-window count and the pop-up queue.
+// Script dump fields of the screens: stack, open pop-ups, toast, window count, reachable buttons.
 #include <algorithm>
 #include <vector>
 
@@ -10,41 +9,10 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/script/ScriptDriver.h"
-#include "level/GameMgr.h"
-#include "ui/PopSceneManager.h"
 #include "ui/TipView.h"
 #include "ui/UIMgr.h"
 
 namespace {
-
-// The panel and queue weight of each pop-up a level change can bring up.
-struct DueEntry {
-  EUIPanel panel;
-  int32_t weight;
-};
-DueEntry Due(DuePopup p) {
-  switch (p) {
-    case DuePopup::UnlockTheme: return {EUIPanel::UnlockThemeView, 70};
-    case DuePopup::Specified: return {EUIPanel::SpecifiedView, 60};
-    case DuePopup::DailyChallenge: return {EUIPanel::DailyChallengeView, 50};
-    case DuePopup::ThemeHint: return {EUIPanel::ThemeHintView, 0};
-  }
-  return {EUIPanel::ThemeHintView, 0};
-}
-
-void WireLevelFlow() {
-  LevelFlow& flow = GameMgr::Flow();
-  flow.OpenWindowCount = [] { return UIMgr::HasInstance() ? UIMgr::Get().WndCount() : 0; };
-  flow.Queue = [](DuePopup p, std::function<void()> onOpen) {
-    DueEntry due = Due(p);
-    PopSceneManager::Get().AddPop(std::make_shared<PopScene>(PopScene{due.weight, [due, onOpen] {
-      // Opened first, so the panel hears what the action raises for it (the finished day).
-      UIMgr::Get().Open(due.panel, nlohmann::json::array());
-      if (onOpen) onOpen();
-    }}));
-  };
-  flow.RunQueue = [] { PopSceneManager::Get().Run(); };
-}
 
 nlohmann::json Names(const std::vector<EUIPanel>& panels) {
   nlohmann::json out = nlohmann::json::array();
@@ -70,7 +38,6 @@ nlohmann::json ReachableButtons() {
 }
 
 AppStartup scriptUi(10, [](const AppOptions&) {
-  WireLevelFlow();
   auto& d = eng::ScriptDriver::Get();
   d.AddDumpField("stack", [] { return Names(UIMgr::Get().StackTypes()); });
   d.AddDumpField("open", [] { return Names(UIMgr::Get().OpenTypes()); });
