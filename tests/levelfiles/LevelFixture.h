@@ -51,10 +51,7 @@ class LevelFilesTest : public ::testing::Test {
     eng::Log::SetEnabled(true);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { logs_.emplace_back(line); });
     EventMgr::ResetForTests();
-    // Addresses under http://host/ are fetched as they are.
-    ZelkoSDK::Runtime().remote.SetOverride(AssetLoader::kConfigKey,
-                                           R"({"replace":["http://host/"],"main":"http://host/"})");
-    AssetLoader::InitCdnConfig();
+    UseHost("http://host/");
     token_ = EventMgr::Add(EventEnum::DownloadData, nullptr,
                            [this](const DownloadTask& t) { requests_.push_back(t); });
   }
@@ -65,6 +62,13 @@ class LevelFilesTest : public ::testing::Test {
     eng::Log::SetSink({});
     eng::Resources::ResetForTests();
     eng::Paths::ResetForTests();
+  }
+
+  // Addresses under `base` are fetched as they are: the content host is `base` itself.
+  static void UseHost(const std::string& base) {
+    ZelkoSDK::Runtime().remote.SetOverride(AssetLoader::kConfigKey,
+                                           R"({"replace":[")" + base + R"("],"main":")" + base + R"("})");
+    AssetLoader::InitCdnConfig();
   }
 
   fs::path res() const { return base_ / "res"; }

@@ -35,11 +35,7 @@ class NetTest : public LevelFilesTest {
   }
 
   // Content-host addresses are fetched from the loopback server.
-  void UseServerAsHost() {
-    ZelkoSDK::Runtime().remote.SetOverride(
-        AssetLoader::kConfigKey, R"({"replace":[")" + server.Base() + R"("],"main":")" + server.Base() + R"("})");
-    AssetLoader::InitCdnConfig();
-  }
+  void UseServerAsHost() { UseHost(server.Base()); }
 
   // Steps frames (a millisecond of real time apart) until `done` or the time is up; records the
   // longest frame, which shows whether the network ever held up the main loop.
