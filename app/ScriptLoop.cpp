@@ -45,7 +45,7 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
                           {"returns", networkReturns}};
   });
   d.AddCommand("set-network", "on|off", [](const std::vector<std::string>& a) {
-    if (a[0] != "on" && a[0] != "off") throw eng::ScriptError("set-network: on or off, got '" + a[0] + "'");
+    if (a[0] != "on" && a[0] != "off") throw eng::ScriptError("on or off, got '" + a[0] + "'");
     eng::Device::SetInternetReachable(a[0] == "on");
   });
   d.AddDumpField("startup", [] {
@@ -60,12 +60,12 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
   });
   const eng::ScriptDriver::Handler showPanel = [](const std::vector<std::string>& a) {
     auto panel = EUIPanelFromName(a[0]);
-    if (!panel) throw eng::ScriptError("show-panel: no panel named '" + a[0] + "'");
+    if (!panel) throw eng::ScriptError("no panel named '" + a[0] + "'");
     // The parameters a screen's button would give (a JSON array), none by default.
     nlohmann::json params = nlohmann::json::array();
     std::string error;
     if (a.size() > 1 && !a[1].empty() && (!eng::ParseJsonBounded(a[1], params, error) || !params.is_array()))
-      throw eng::ScriptError("show-panel: the parameters must be a JSON array, got " + eng::ScriptDriver::Quote(a[1]));
+      throw eng::ScriptError("the parameters must be a JSON array, got " + eng::ScriptDriver::Quote(a[1]));
     if (IsFullScreen(*panel)) UIMgr::Get().Display(*panel, params);
     else UIMgr::Get().Open(*panel, params);
   };

@@ -29,7 +29,7 @@ AppStartup scriptNet(10, [](const AppOptions&) {
   // real time apart, until no download is queued or under way.
   d.AddCommand("wait-downloads", "[SECONDS]", [](const std::vector<std::string>& a) {
     const double limit = a.empty() ? 10.0 : eng::ScriptDriver::ParseFloat(a[0], "seconds");
-    if (limit < 0 || limit > 600) throw eng::ScriptError("wait-downloads: seconds must be between 0 and 600");
+    if (limit < 0 || limit > 600) throw eng::ScriptError("seconds must be between 0 and 600");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
     auto idle = [] {
       const Downloader& dl = Downloader::Instance();
@@ -38,7 +38,7 @@ AppStartup scriptNet(10, [](const AppOptions&) {
     auto& engine = eng::Engine::Get();
     while (!idle()) {
       if (std::chrono::steady_clock::now() > deadline)
-        throw eng::ScriptError("wait-downloads: downloads still under way after " + std::to_string(limit) + " s");
+        throw eng::ScriptError("downloads still under way after " + std::to_string(limit) + " s");
       if (engine.QuitRequested()) return;
       engine.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
