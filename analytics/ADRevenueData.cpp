@@ -1,6 +1,7 @@
 #include "analytics/ADRevenueData.h"
 
 #include "analytics/BallAnalytics.h"
+#include "core/SafeMath.h"
 #include "engine/Log.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/storage/StorageTool.h"
@@ -44,13 +45,14 @@ void ADRevenueData::OnRevenuePaid(std::optional<double> revenue) {
 }
 
 void ADRevenueData::OnRewardedDisplayed() {
-  int rad5 = StorageTool::GetInt(kRad5) + 1;
+  // Saturating: a damaged store may hold the largest int.
+  int rad5 = SatAdd(StorageTool::GetInt(kRad5), 1);
   if (rad5 > 4) {
     SendMilestone(BallAnalytics::kRads5Times, kHadRad5);
     rad5 = 0;
   }
   StorageTool::SetInt(kRad5, rad5);
-  int rad10 = StorageTool::GetInt(kRad10) + 1;
+  int rad10 = SatAdd(StorageTool::GetInt(kRad10), 1);
   if (rad10 >= 10) {
     SendMilestone(BallAnalytics::kRads10Times, kHadRad10);
     rad10 = 0;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "analytics/ADRevenueData.h"
 #include "analytics/AdKeywordsManager.h"
@@ -87,6 +88,17 @@ TEST_F(AdRevenueTest, RewardedDisplaysFromTheAdServiceCountTowardsFiveAndTen) {
   int others = 0;
   for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13}) others += static_cast<int>(perDisplay[i].size());
   EXPECT_EQ(others, 0);
+}
+
+// A damaged store holding the largest count: the next display crosses both marks and starts again.
+TEST_F(AdRevenueTest, CountsAtTheTopOfTheRangeCrossTheirMarkInsteadOfOverflowing) {
+  StorageTool::SetInt(ADRevenueData::kRad5, std::numeric_limits<int>::max());
+  StorageTool::SetInt(ADRevenueData::kRad10, std::numeric_limits<int>::max());
+  ZelkoSDK::Runtime().ads.SetRevenuePerDisplay(std::nullopt);
+  ZelkoSDK::Runtime().ads.OnRewardedDisplayed.Invoke();
+  EXPECT_EQ(Milestones(), (Names{"rads_5_times", "rads_10_times"}));
+  EXPECT_EQ(StorageTool::GetInt(ADRevenueData::kRad5), 0);
+  EXPECT_EQ(StorageTool::GetInt(ADRevenueData::kRad10), 0);
 }
 
 TEST_F(AdRevenueTest, ProgressAndSentFlagsSurviveARestartAndEachCrossingSendsOnce) {
