@@ -96,16 +96,19 @@ void HttpTool::SendOnWorker(eng::WebRequestDesc desc, OnText onSuccess, OnText o
     }
     slot->Fill(r.Ok(), r.Ok() ? r.body : r.error, onSuccess, onFail);
     queues->m_CallBackList.push_back(std::move(slot));
+    queues->hasResults.store(true, std::memory_order_release);
   });
   request->Send();
 }
 
 void HttpTool::Update(float) {
+  if (!_queues->hasResults.load(std::memory_order_acquire)) return;
   // Taken out under the lock, handled outside it: a handler may start another request.
   std::deque<std::shared_ptr<HttpDesc>> ready;
   {
     std::lock_guard<std::mutex> g(_queues->cfg_LockObj);
     ready.swap(_queues->m_CallBackList);
+    _queues->hasResults.store(false, std::memory_order_relaxed);
   }
   for (auto& desc : ready) {
     desc->Excute();

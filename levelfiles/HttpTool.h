@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -75,6 +76,7 @@ class HttpTool : public SingleMono<HttpTool> {
   // Shared with the worker thread, which may outlive this component.
   struct Queues {
     std::mutex cfg_LockObj;
+    std::atomic<bool> hasResults{false};  // m_CallBackList is not empty: lets an idle frame skip the lock
     std::deque<std::shared_ptr<HttpDesc>> m_CallBackList;
     std::deque<std::shared_ptr<HttpDesc>> m_DataCache;
   };
