@@ -3,6 +3,7 @@
 #include "analytics/BallAnalytics.h"
 #include "core/EventEnum.h"
 #include "core/EventMgr.h"
+#include "daily/CalendarExtension.h"
 #include "daily/CalendarRules.h"
 #include "daily/PlayerGlobalData.h"
 #include "engine/Image.h"
@@ -109,7 +110,7 @@ void DailyChallengeView::RefreshMonth(bool isSelCurDay) {
   const DateTime& chosen = GData::Instance().DailyChallengeDate();
   const DateTime& shown = Holder().DCQuery().Date();
   // The chosen day is selected only while its month is the one shown.
-  const bool chosenShown = chosen.Year() == shown.Year() && chosen.Month() == shown.Month();
+  const bool chosenShown = CalendarExtension::SameMonth(chosen, shown);
   const int sel = first + (isSelCurDay && chosenShown ? chosen.Day() - 1 : 0);
   if (sel >= 0 && sel < static_cast<int>(_calendarList.size())) SelectItem(_calendarList[sel].get());
 }
@@ -171,7 +172,7 @@ void DailyChallengeView::OnFinishDay(int day, bool finished) {
   DailyChallengeData& data = Holder().Data();
   // The day belongs to the chosen date's month; the calendar turns to it if another month is shown.
   const DateTime& chosen = GData::Instance().DailyChallengeDate();
-  if (chosen.Year() != data.Date().Year() || chosen.Month() != data.Date().Month()) {
+  if (!CalendarExtension::SameMonth(chosen, data.Date())) {
     data.SetDate(chosen);
     RefreshMonth(true);
   }
