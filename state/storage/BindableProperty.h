@@ -39,7 +39,8 @@ class BindableProperty {
   Subscription Subscribe(Handler h) {
     if (!h) return 0;
     const Subscription id = _nextId.fetch_add(1) + 1;
-    Replace([&](List& l) { l.emplace_back(id, std::move(h)); });
+    // Copied, not moved: a lost race runs the edit again, and it must find the handler still whole.
+    Replace([&](List& l) { l.emplace_back(id, h); });
     return id;
   }
   // OnValueChanged -= handler
