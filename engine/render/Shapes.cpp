@@ -41,7 +41,12 @@ float Distance(const ShapeStyle& s, int w, int h, float x, float y) {
     }
   }
 }
-uint8_t B(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+// Rounds half away from zero, as lround does, without a library call per pixel (x - i is exact here).
+uint8_t B(float v) {
+  const float x = std::clamp(v, 0.f, 1.f) * 255.f;
+  const int i = static_cast<int>(x);
+  return static_cast<uint8_t>(x - static_cast<float>(i) >= 0.5f ? i + 1 : i);
+}
 }  // namespace
 
 std::vector<uint8_t> Render(const ShapeStyle& s, int w, int h) {
@@ -65,13 +70,14 @@ std::vector<uint8_t> Render(const ShapeStyle& s, int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float fx = x + 0.5f, fy = y + 0.5f;
-      float cov = std::clamp(0.5f - Distance(s, w, h, fx, fy), 0.f, 1.f);
+      const float d = Distance(s, w, h, fx, fy);
+      float cov = std::clamp(0.5f - d, 0.f, 1.f);
       float shade = 1.f;
       if (s.shaded) {
         // Lit from above-left: bottom-right darker, and a slight rim darkening near the edge.
         float ny = fy / h, nx = fx / w;
         shade = 1.f - 0.28f * std::clamp(ny * 0.8f + nx * 0.2f, 0.f, 1.f);
-        float depth = -Distance(s, w, h, fx, fy) / (std::min(w, h) * 0.5f);
+        float depth = -d / (std::min(w, h) * 0.5f);
         shade *= 0.82f + 0.18f * std::sqrt(std::clamp(depth * 3.f, 0.f, 1.f));
       }
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
@@ -88,11 +94,12 @@ std::vector<uint8_t> Highlight(const ShapeStyle& s, int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float fx = x + 0.5f, fy = y + 0.5f;
-      float inside = std::clamp(0.5f - Distance(s, w, h, fx, fy), 0.f, 1.f);
       float dx = (fx - gx) / rx, dy = (fy - gy) / ry;
       float t = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
       p[0] = p[1] = p[2] = 255;
+      if (t == 0.f) continue;  // outside the gloss: clear whatever the shape is there
+      float inside = std::clamp(0.5f - Distance(s, w, h, fx, fy), 0.f, 1.f);
       p[3] = B(inside * t * t * 0.55f);
     }
   return px;
