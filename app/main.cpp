@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     if (opts.frames) engine.Run(*opts.frames);
     code = eng::ScriptDriver::Get().RunFile(opts.script);
   } else if (opts.frames) {
-    engine.Run(*opts.frames);
+    engine.Run(*opts.frames, /*quitsAfter=*/opts.screenshot.empty());
   } else if (opts.headless) {
     engine.Run(1);
   } else {

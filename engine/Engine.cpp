@@ -229,7 +229,7 @@ void Engine::Step() {
   RunFrame(dt);
 }
 
-int Engine::Run(int maxFrames) {
+int Engine::Run(int maxFrames, bool quitsAfter) {
   int frames = 0;
   const bool paced = backend_ && !backend_->IsHeadless();
   while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
@@ -241,9 +241,11 @@ int Engine::Run(int maxFrames) {
       if (wait > 0) backend_->Delay(wait);
       lastFrameStart_ = backend_->Now();
     }
+    lastFrame_ = quitsAfter && frames + 1 == maxFrames;
     Step();
     ++frames;
   }
+  lastFrame_ = false;
   return frames;
 }
 
@@ -301,7 +303,7 @@ void Engine::RunFrame(float dt) {
   if (backend_) {
     if (Renderer* r = backend_->GetRenderer()) {
       DrawScene(*r);
-      backend_->Present();
+      backend_->Present(lastFrame_ || quitRequested_);
     }
   }
 }
@@ -565,7 +567,7 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
     bool ok = SDL_RenderReadPixels(wr->Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
               IMG_SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::Error("screenshot: cannot write " + pngPath + ": " + SDL_GetError());
-    backend_->Present();
+    backend_->Present(false);
     SDL_FreeSurface(shot);
     return ok;
   }

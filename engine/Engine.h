@@ -55,8 +55,9 @@ class Engine {
   // One frame with this run's delta (fixed, or the real time since the last frame, capped).
   void Step();
   // Steps until a quit is requested, or maxFrames frames ran when maxFrames >= 0; keeps 60 fps
-  // in a window. Returns the number of frames run.
-  int Run(int maxFrames = -1);
+  // in a window. Returns the number of frames run. quitsAfter: the caller quits once the frames ran,
+  // so the last one is shown without waiting for the display's refresh.
+  int Run(int maxFrames = -1, bool quitsAfter = false);
   float FixedDeltaTime() const { return options_.fixedDelta; }
   void SetTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }
   int TargetFrameRate() const { return targetFps_; }
@@ -129,6 +130,7 @@ class Engine {
   float physicsStep_ = 1.f / 50.f;
   float physicsAccum_ = 0.f;
   bool quitRequested_ = false;
+  bool lastFrame_ = false;  // no frame follows this one before the quit
   bool quitNotified_ = false;
   bool paused_ = false;
   double lastFrameReal_ = -1.0;

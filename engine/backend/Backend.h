@@ -19,7 +19,8 @@ class Backend {
   virtual void Poll(std::vector<InputEvent>& out) = 0;
   // The renderer frames are drawn with (null when nothing is shown).
   virtual Renderer* GetRenderer() = 0;
-  virtual void Present() = 0;
+  // last: no frame follows before quitting, so it need not wait for the display's refresh.
+  virtual void Present(bool last) = 0;
   virtual void Resize(int width, int height) = 0;
   // Real seconds (monotonic).
   virtual double Now() const = 0;

@@ -12,7 +12,7 @@ class HeadlessBackend : public Backend {
   bool IsHeadless() const override { return true; }
   void Poll(std::vector<InputEvent>&) override {}
   Renderer* GetRenderer() override { return nullptr; }
-  void Present() override {}
+  void Present(bool) override {}
   void Resize(int, int) override {}
   double Now() const override {
     using namespace std::chrono;

@@ -61,6 +61,7 @@ class SdlBackend : public Backend {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer_, &info);
+    vsync_ = vsyncMade_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(std::string("renderer: ") + (info.name ? info.name : "?"));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     return true;
@@ -158,7 +159,12 @@ class SdlBackend : public Backend {
   }
 
   Renderer* GetRenderer() override { return renderer_.get(); }
-  void Present() override { SDL_RenderPresent(sdlRenderer_); }
+  void Present(bool last) override {
+    // Waiting for the refresh keeps frames from tearing; the frame the window closes on needs no
+    // such wait, and skipping it lets the quit follow at once.
+    if (vsyncMade_ && last == vsync_ && SDL_RenderSetVSync(sdlRenderer_, last ? 0 : 1) == 0) vsync_ = !last;
+    SDL_RenderPresent(sdlRenderer_);
+  }
   void Resize(int width, int height) override { SDL_SetWindowSize(window_, width, height); }
   double Now() const override {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -201,6 +207,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  bool vsyncMade_ = false;  // the renderer was made waiting for the display's refresh
+  bool vsync_ = false;      // and waits now
   std::map<SDL_FingerID, int> fingers_;
 };
 }  // namespace
