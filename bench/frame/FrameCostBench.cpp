@@ -1,8 +1,9 @@
 // What one frame of the game costs as the scene grows: an idle level 1 against an idle level 1000
 // (updates only, headless, screens hidden), level 1000 with a full-screen panel and a pop-up over it
-// (every other panel made and hidden), and drawing those boards. Drawing uses a GPU renderer when a display offers one (run under a
-// display server, e.g. xvfb-run, for the OpenGL renderer) and the software renderer otherwise; the
-// label names the renderer.
+// (every other panel made and hidden), and drawing those boards. Drawing uses a GPU renderer when a
+// display offers one (run under a display server, e.g. xvfb-run, for the OpenGL renderer) and the
+// software renderer otherwise; the label names the renderer and the GL device, and the counters give
+// the batches sent and the pictures in them.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -101,15 +102,17 @@ void Idle(benchmark::State& state, int level, bool screens) {
 void Draw(benchmark::State& state, int level) {
   Scene scene(level, false);
   Target target(eng::Engine::Get().ScreenWidth(), eng::Engine::Get().ScreenHeight());
-  uint64_t calls = target.renderer->DrawCalls();
+  uint64_t calls = target.renderer->DrawCalls(), quads = target.renderer->Quads();
   for (auto _ : state) {
     eng::Engine::Get().DrawScene(*target.renderer);
     SDL_RenderFlush(target.sdl);
   }
   state.SetLabel(target.name);
-  // Batches sent per frame (GPU renderers; the software renderer draws picture by picture).
-  state.counters["batches"] = static_cast<double>(target.renderer->DrawCalls() - calls) /
-                              static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  // Batches sent per frame and the pictures in them (GPU renderers; the software renderer draws
+  // picture by picture).
+  const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["batches"] = static_cast<double>(target.renderer->DrawCalls() - calls) / frames;
+  state.counters["quads"] = static_cast<double>(target.renderer->Quads() - quads) / frames;
 }
 
 void IdleLevel1(benchmark::State& s) { Idle(s, 1, false); }

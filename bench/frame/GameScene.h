@@ -76,6 +76,13 @@ struct Target {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
     name = info.name ? info.name : "?";
+    // A GL renderer may be a CPU rasteriser (Mesa's llvmpipe on a machine without a GPU): name the
+    // device, since its figures then measure pixel filling rather than what a GPU would cost.
+    using GetString = const unsigned char* (*)(unsigned int);
+    if (name.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext())
+      if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+        if (const unsigned char* device = get(0x1F01 /* GL_RENDERER */))
+          name += std::string(" on ") + reinterpret_cast<const char*>(device);
     renderer = std::make_unique<eng::Renderer>(sdl);
   }
   ~Target() {

@@ -329,6 +329,7 @@ constexpr size_t kBatchLookBack = 12;
 }  // namespace
 
 void Renderer::QueueQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+  ++quads_;
   float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   for (const auto& p : v) {
     x0 = std::min(x0, p.position.x);

@@ -92,6 +92,8 @@ class Renderer {
   void Flush();
   // Renderer calls issued for the last flushed frames (batches sent), for checks and benchmarks.
   uint64_t DrawCalls() const { return drawCalls_; }
+  // Quads queued so far (GPU renderers): the pictures those batches carry.
+  uint64_t Quads() const { return quads_; }
   void EndFrame();  // ages the caches, after sending what is queued
   // Bytes held by cached pictures (in memory and the renderer's copies); kept under the limit at the
   // end of each frame by dropping the least recently used.
@@ -126,6 +128,7 @@ class Renderer {
   std::vector<Batch> batches_;
   size_t used_ = 0;  // batches in use (the rest keep their memory for the next frame)
   uint64_t drawCalls_ = 0;
+  uint64_t quads_ = 0;
 };
 
 }  // namespace eng
