@@ -1,9 +1,10 @@
 // What one frame of the game costs as the scene grows: an idle level 1 against an idle level 1000
 // (updates only, headless, screens hidden), level 1000 with a full-screen panel and a pop-up over it
 // (every other panel made and hidden), and drawing those boards. Drawing uses a GPU renderer when a
-// display offers one (run under a display server, e.g. xvfb-run, for the OpenGL renderer) and the
-// software renderer otherwise; the label names the renderer and the GL device, and the counters give
-// the batches sent and the pictures in them.
+// display offers one (run under a display server for the OpenGL renderer) and the software renderer
+// otherwise, a CPU rasteriser behind GL included (VIALYN_BENCH_GL=1 measures that one instead); the
+// label names the renderer and the GL device, and the counters give the batches sent and the pictures
+// in them.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>

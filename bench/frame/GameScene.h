@@ -57,8 +57,10 @@ inline BasePanel* ShowFullScreen() {
   return ui.Display(EUIPanel::Main);
 }
 
-// A renderer for drawing: a hidden window's accelerated renderer when there is a display, else an
-// off-screen software one.
+// A renderer for drawing: a hidden window's GPU renderer when there is a display with a GPU, else an
+// off-screen software one. A GL device that is itself a CPU rasteriser (Mesa's llvmpipe or softpipe on
+// a machine without a GPU) counts as no GPU: its figures measure its triangle set-up and pixel filling,
+// not what a GPU would cost. VIALYN_BENCH_GL=1 keeps it anyway, to measure it.
 struct Target {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
@@ -69,20 +71,23 @@ struct Target {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
         (window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN)) != nullptr)
       sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    std::string device = sdl ? GlDevice(sdl) : "";
+    const char* keep = SDL_getenv("VIALYN_BENCH_GL");
+    if (sdl && IsCpuRasteriser(device) && !(keep && std::string(keep) == "1")) {
+      SDL_DestroyRenderer(sdl);
+      sdl = nullptr;
+      note_ = " (GL is " + device + ", a CPU rasteriser)";
+    }
     if (!sdl) {
+      if (window) SDL_DestroyWindow(window);
+      window = nullptr;
       surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
       sdl = SDL_CreateSoftwareRenderer(surface);
+      device.clear();
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    name = info.name ? info.name : "?";
-    // A GL renderer may be a CPU rasteriser (Mesa's llvmpipe on a machine without a GPU): name the
-    // device, since its figures then measure pixel filling rather than what a GPU would cost.
-    using GetString = const unsigned char* (*)(unsigned int);
-    if (name.rfind("opengl", 0) == 0 && SDL_GL_GetCurrentContext())
-      if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
-        if (const unsigned char* device = get(0x1F01 /* GL_RENDERER */))
-          name += std::string(" on ") + reinterpret_cast<const char*>(device);
+    name = std::string(info.name ? info.name : "?") + (device.empty() ? "" : " on " + device) + note_;
     renderer = std::make_unique<eng::Renderer>(sdl);
   }
   ~Target() {
@@ -91,6 +96,24 @@ struct Target {
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
   }
+
+ private:
+  // The GL_RENDERER string of an OpenGL renderer, else empty.
+  static std::string GlDevice(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    if (!info.name || std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* device = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    return device ? reinterpret_cast<const char*>(device) : "";
+  }
+  static bool IsCpuRasteriser(const std::string& device) {
+    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+      if (device.find(cpu) != std::string::npos) return true;
+    return false;
+  }
+  std::string note_;
 };
 
 
