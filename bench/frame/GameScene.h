@@ -73,10 +73,11 @@ struct Target {
       sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     std::string device = sdl ? GlDevice(sdl) : "";
     const char* keep = SDL_getenv("VIALYN_BENCH_GL");
+    std::string note;
     if (sdl && IsCpuRasteriser(device) && !(keep && std::string(keep) == "1")) {
       SDL_DestroyRenderer(sdl);
       sdl = nullptr;
-      note_ = " (GL is " + device + ", a CPU rasteriser)";
+      note = " (GL is " + device + ", a CPU rasteriser)";
     }
     if (!sdl) {
       if (window) SDL_DestroyWindow(window);
@@ -87,7 +88,7 @@ struct Target {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    name = std::string(info.name ? info.name : "?") + (device.empty() ? "" : " on " + device) + note_;
+    name = std::string(info.name ? info.name : "?") + (device.empty() ? "" : " on " + device) + note;
     renderer = std::make_unique<eng::Renderer>(sdl);
   }
   ~Target() {
@@ -113,7 +114,6 @@ struct Target {
       if (device.find(cpu) != std::string::npos) return true;
     return false;
   }
-  std::string note_;
 };
 
 
