@@ -3,7 +3,7 @@
 #include "FuzzTarget.h"
 #include "rules/Board.h"
 #include "rules/PourRules.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -17,21 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& slot : t) slot = at < size ? data[at++] % (colours + 1) : 0;
   const rules::Board board = rules::Board::FromLevel(level);
 
-  levels::SolveOptions options;
+  rules::SolveOptions options;
   options.maxExpanded = 200000;
   options.maxStates = 200000;
   options.maxSeconds = 5.0;
-  const levels::SolveResult result = levels::Solve(board, options);
+  const rules::SolveResult result = rules::Solve(board, options);
   if (result.HasSolution()) {
     rules::Board play = board;
     for (const rules::Move& m : result.moves) FUZZ_CHECK(rules::ApplyPour(play, m) > 0);
     FUZZ_CHECK(rules::IsSolved(play));
   }
-  if (result.status == levels::SolveStatus::Unsolvable || result.status == levels::SolveStatus::Optimal) {
-    const levels::SolveResult plain = levels::SolveBreadthFirst(board, 400000, 5.0);
-    if (plain.status == levels::SolveStatus::Unsolvable) FUZZ_CHECK(result.status == levels::SolveStatus::Unsolvable);
+  if (result.status == rules::SolveStatus::Unsolvable || result.status == rules::SolveStatus::Optimal) {
+    const rules::SolveResult plain = rules::SolveBreadthFirst(board, 400000, 5.0);
+    if (plain.status == rules::SolveStatus::Unsolvable) FUZZ_CHECK(result.status == rules::SolveStatus::Unsolvable);
     if (plain.HasSolution()) {
-      FUZZ_CHECK(result.status == levels::SolveStatus::Optimal);
+      FUZZ_CHECK(result.status == rules::SolveStatus::Optimal);
       FUZZ_CHECK(result.Length() == plain.Length());
     }
   }

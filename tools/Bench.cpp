@@ -12,7 +12,7 @@
 
 #include "tools/Commands.h"
 #include "tools/Deals.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 namespace levels {
 
@@ -41,7 +41,7 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
   const double bfsSeconds = o.Real("bfs-seconds", 0.2, 0.0, 600);
   const long long bfsStates = o.Int("bfs-states", 2'000'000, 1, 100'000'000);
   const int bfsDeals = static_cast<int>(o.Int("bfs-deals", deals, 0, 10000));
-  const int colours = static_cast<int>(o.Int("colours", 12, 2, kMaxSolverColours));
+  const int colours = static_cast<int>(o.Int("colours", 12, 2, rules::kMaxSolverColours));
   if (o.error.empty() && o.positional.size() != 1) o.error = "usage: vialyn-levels bench [--deals N] [--seed N] ...";
   if (!o.error.empty()) {
     err << o.error << "\n";
@@ -59,18 +59,18 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
     int optimal = 0, solved = 0, unsolvable = 0, unknown = 0, confirmed = 0, bfsSolved = 0;
     for (int i = 0; i < deals; ++i) {
       const rules::Board b = ShuffledDeal(colours, capacity, 2, rng);
-      SolveOptions so;
+      rules::SolveOptions so;
       so.maxSeconds = seconds;
       const auto t0 = std::chrono::steady_clock::now();
-      const SolveResult r = Solve(b, so);
+      const rules::SolveResult r = rules::Solve(b, so);
       const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       ms.push_back(t);
       expanded.push_back(static_cast<double>(r.expanded));
       mem.push_back(static_cast<double>(r.peakBytes) / (1024.0 * 1024.0));
       switch (r.status) {
-        case SolveStatus::Optimal: ++optimal; break;
-        case SolveStatus::Solved: ++solved; break;
-        case SolveStatus::Unsolvable: ++unsolvable; break;
+        case rules::SolveStatus::Optimal: ++optimal; break;
+        case rules::SolveStatus::Solved: ++solved; break;
+        case rules::SolveStatus::Unsolvable: ++unsolvable; break;
         default: ++unknown; break;
       }
       if (r.HasSolution()) {
@@ -78,14 +78,14 @@ int RunBench(const Args& args, std::ostream& out, std::ostream& err) {
         length.push_back(r.Length());
         bound.push_back(r.lowerBound);
       }
-      if (r.status == SolveStatus::Unsolvable) {
+      if (r.status == rules::SolveStatus::Unsolvable) {
         // A claimed dead deal is searched again, exhaustively and without any pruning.
-        const SolveResult full = SolveBreadthFirst(b, 50'000'000, 120.0);
-        if (full.status == SolveStatus::Unsolvable) ++confirmed;
+        const rules::SolveResult full = rules::SolveBreadthFirst(b, 50'000'000, 120.0);
+        if (full.status == rules::SolveStatus::Unsolvable) ++confirmed;
         if (full.HasSolution()) wrong = true;
       }
       if (i < bfsDeals) {
-        const SolveResult q = SolveBreadthFirst(b, bfsStates, bfsSeconds);
+        const rules::SolveResult q = rules::SolveBreadthFirst(b, bfsStates, bfsSeconds);
         if (q.HasSolution()) ++bfsSolved;
         ratio.push_back(q.seconds * 1000.0 / std::max(t, 1e-3));
         stateRatio.push_back(static_cast<double>(q.expanded) / std::max<double>(1.0, static_cast<double>(r.expanded)));

@@ -104,7 +104,7 @@ int RunGenerate(const Args& args, std::ostream& out, std::ostream& err) {
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   Options o = Options::Parse(args, {"seconds", "states"}, {"quick"});
-  SolveOptions so;
+  rules::SolveOptions so;
   so.maxSeconds = o.Real("seconds", 10.0, 0.001, 3600);
   so.maxStates = o.Int("states", so.maxStates, 1000, 50'000'000);
   so.maxExpanded = so.maxStates;
@@ -131,12 +131,12 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
     return kExitBadInput;
   }
   const rules::Board board = rules::Board::FromLevel(level->tubes);
-  const SolveResult r = Solve(board, so);
-  if (r.status == SolveStatus::Invalid) {
+  const rules::SolveResult r = rules::Solve(board, so);
+  if (r.status == rules::SolveStatus::Invalid) {
     err << "bad level: " << r.error << "\n";
     return kExitBadInput;
   }
-  json j{{"status", StatusName(r.status)}, {"pours", r.Length()}, {"lower_bound", r.lowerBound},
+  json j{{"status", rules::StatusName(r.status)}, {"pours", r.Length()}, {"lower_bound", r.lowerBound},
          {"steps", StepsJson(r.moves)}, {"expanded", r.expanded}, {"seconds", r.seconds}};
   if (!level->puzzleId.empty()) j["puzzle_id"] = level->puzzleId;
   out << j.dump() << "\n";
@@ -193,13 +193,13 @@ int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
       int shortest = 0;
       for (const Level& l : st.levels) {
         const rules::Board b = rules::Board::FromLevel(l.tubes);
-        SolveResult r;
+        rules::SolveResult r;
         r.lowerBound = rules::BlockLowerBound(b);
         r.moves = l.steps;
         if (o.Has("solve")) {
-          SolveOptions so;
+          rules::SolveOptions so;
           so.maxSeconds = seconds;
-          const SolveResult solved = Solve(b, so);
+          const rules::SolveResult solved = rules::Solve(b, so);
           r.expanded = solved.expanded;
           r.deadEnds = solved.deadEnds;
           if (solved.HasSolution() && solved.Length() <= r.Length()) {

@@ -38,14 +38,14 @@ std::string Hex8(std::uint64_t h) {
 
 struct Candidate {
   rules::Board board;
-  SolveResult solved;
+  rules::SolveResult solved;
   Difficulty diff;
 };
 
 // Generation is bounded by boards expanded, not by the clock, so the same seed gives the same
 // files on a slower machine; the time limit is only a safety net.
-SolveOptions GenSolveOptions() {
-  SolveOptions o;
+rules::SolveOptions GenSolveOptions() {
+  rules::SolveOptions o;
   o.maxSeconds = 600.0;
   o.maxExpanded = 1'500'000;
   o.maxStates = 2'500'000;
@@ -65,7 +65,7 @@ bool MakeDeal(int colours, int capacity, int spare, int maxLength, Rng& rng, std
     if (rules::IsSolved(b)) continue;
     const std::uint64_t key = rules::CanonicalHash(b);
     if (seen.count(key)) continue;
-    SolveResult r = Solve(b, GenSolveOptions());
+    rules::SolveResult r = rules::Solve(b, GenSolveOptions());
     if (!r.HasSolution() || r.moves.empty()) continue;
     if (maxLength > 0 && r.Length() > maxLength) continue;
     seen.insert(key);
@@ -148,7 +148,7 @@ int DefaultBombBudget(int specifiedLevel, int colours, int capacity) {
   return 0;
 }
 
-Difficulty Measure(const rules::Board& board, const SolveResult& solved) {
+Difficulty Measure(const rules::Board& board, const rules::SolveResult& solved) {
   Difficulty d;
   d.colours = board.ColourKinds();
   d.capacity = board.MaxCapacity();
@@ -158,7 +158,7 @@ Difficulty Measure(const rules::Board& board, const SolveResult& solved) {
   d.gap = d.length - d.lowerBound;
   d.expanded = solved.expanded;
   d.deadEnds = solved.deadEnds;
-  d.shortest = solved.status == SolveStatus::Optimal;
+  d.shortest = solved.status == rules::SolveStatus::Optimal;
   d.score = d.length + 2.0 * d.gap + std::log2(1.0 + static_cast<double>(d.expanded)) +
             0.5 * std::log2(1.0 + static_cast<double>(d.deadEnds));
   return d;
@@ -180,7 +180,7 @@ LevelSet GenerateNormal(const GenerateOptions& o) {
   for (int n = 1; n <= std::min(count, 3); ++n) {
     Candidate c;
     c.board = rules::Board::FromLevel(guided[static_cast<std::size_t>(n - 1)]);
-    c.solved = Solve(c.board, GenSolveOptions());
+    c.solved = rules::Solve(c.board, GenSolveOptions());
     if (n == 1) c.solved.moves = {{1, 0}};
     seen.insert(rules::CanonicalHash(c.board));
     c.diff = Measure(c.board, c.solved);

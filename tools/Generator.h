@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tools/LevelFiles.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 namespace levels {
 
@@ -27,7 +27,7 @@ struct Difficulty {
 
 // Score of a solved deal: solution length, pours above the block bound, and the search's effort
 // (boards expanded, dead ends met).
-Difficulty Measure(const rules::Board& board, const SolveResult& solved);
+Difficulty Measure(const rules::Board& board, const rules::SolveResult& solved);
 
 // Budget of pours a bomb level gets by default, from the guide table for its level number or
 // the (colours, capacity) table; 0 when neither has an entry.

@@ -5,7 +5,7 @@
 #include "rules/Canonical.h"
 #include "rules/PourRules.h"
 #include "tools/Deals.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ void BM_SolveShuffled12(benchmark::State& state) {
   levels::Rng rng(77);
   std::vector<rules::Board> deals;
   for (int i = 0; i < 20; ++i) deals.push_back(levels::ShuffledDeal(12, capacity, 2, rng));
-  levels::SolveOptions o;
+  rules::SolveOptions o;
   o.maxSeconds = 0.25;
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(levels::Solve(deals[i++ % deals.size()], o));
+  for (auto _ : state) benchmark::DoNotOptimize(rules::Solve(deals[i++ % deals.size()], o));
 }
 BENCHMARK(BM_SolveShuffled12)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 

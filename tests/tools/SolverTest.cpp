@@ -2,9 +2,10 @@
 
 #include "rules/LevelCheck.h"
 #include "tools/Deals.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 using namespace levels;
+using namespace rules;
 
 namespace {
 rules::Board Level(std::vector<std::vector<int>> tubes) { return rules::Board::FromLevel(tubes); }

@@ -1,4 +1,4 @@
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "rules/LevelCheck.h"
 
-namespace levels {
+namespace rules {
 
 const char* StatusName(SolveStatus s) {
   switch (s) {
@@ -214,9 +214,11 @@ constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 struct Budget {
   std::int64_t expanded = 0, maxExpanded = 0, maxStates = 0;
   Clock::time_point deadline;
+  const std::atomic<bool>* cancel = nullptr;
   bool Exhausted(std::size_t states) {
     if (expanded >= maxExpanded || static_cast<std::int64_t>(states) >= maxStates) return true;
-    return (expanded & 255) == 0 && Clock::now() >= deadline;
+    if ((expanded & 255) != 0) return false;
+    return Clock::now() >= deadline || (cancel != nullptr && cancel->load(std::memory_order_relaxed));
   }
 };
 
@@ -437,6 +439,7 @@ SolveResult Solve(const rules::Board& board, const SolveOptions& options) {
   Budget budget;
   budget.maxExpanded = options.maxExpanded;
   budget.maxStates = options.maxStates;
+  budget.cancel = options.cancel;
   budget.deadline = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.maxSeconds));
 
   auto finish = [&](SolveStatus s) {
@@ -478,4 +481,4 @@ SolveResult Solve(const rules::Board& board, const SolveOptions& options) {
   return finish(result.Length() == result.heuristic ? SolveStatus::Optimal : SolveStatus::Solved);
 }
 
-}  // namespace levels
+}  // namespace rules

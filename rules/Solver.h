@@ -6,6 +6,7 @@
 // needed), and a colour with no ball at the bottom of any tube needs at least one further
 // pour into an empty tube.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "rules/Board.h"
 #include "rules/PourRules.h"
 
-namespace levels {
+namespace rules {
 
 enum class SolveStatus {
   Optimal,     // a solution, proven shortest
@@ -33,6 +34,8 @@ struct SolveOptions {
   double maxSeconds = 10.0;
   // Look for a shortest solution. When false a quick weighted search is enough.
   bool shortest = true;
+  // Set from another thread to stop the search early; it then answers Unknown.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {
@@ -62,4 +65,4 @@ SolveResult Solve(const rules::Board& board, const SolveOptions& options = {});
 // maxStates or maxSeconds; kept to measure the solver against.
 SolveResult SolveBreadthFirst(const rules::Board& board, std::int64_t maxStates, double maxSeconds);
 
-}  // namespace levels
+}  // namespace rules

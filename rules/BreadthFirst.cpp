@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "rules/LevelCheck.h"
-#include "tools/Solver.h"
+#include "rules/Solver.h"
 
-namespace levels {
+namespace rules {
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -120,4 +120,4 @@ SolveResult SolveBreadthFirst(const rules::Board& board, std::int64_t maxStates,
   return result;
 }
 
-}  // namespace levels
+}  // namespace rules
