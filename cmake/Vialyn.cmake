@@ -15,6 +15,13 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Where the built-in resources live when running from the build tree.
 set(VIALYN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
+# 1 or 0 in every source: code reads it with #if.
+if(VIALYN_TEST_AIDS)
+  add_compile_definitions(VIALYN_TEST_AIDS=1)
+else()
+  add_compile_definitions(VIALYN_TEST_AIDS=0)
+endif()
+
 set(VIALYN_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VIALYN_WARNINGS -Wshadow=local)  # clang has no local-only form
