@@ -23,6 +23,29 @@ std::string CheckMap(const MapData& map) {
   return {};
 }
 
+std::string CheckFileLevel(const LevelData& level) {
+  if (std::string fault = rules::CheckPlayableLevel(level.tubes); !fault.empty()) return fault;
+  // A colour short of a full tube (or over it) can never be gathered; the level files never make one.
+  const size_t capacity = level.tubes.front().size();
+  for (size_t i = 1; i < level.tubes.size(); ++i)
+    if (level.tubes[i].size() != capacity)
+      return "tube " + std::to_string(i) + " has " + std::to_string(level.tubes[i].size()) + " slots, tube 0 " +
+             std::to_string(capacity);
+  const auto counts = rules::Board::FromLevel(level.tubes).ColourCounts();
+  for (size_t c = 1; c < counts.size(); ++c)
+    if (counts[c] != 0 && static_cast<size_t>(counts[c]) != capacity)
+      return "colour " + std::to_string(c) + " has " + std::to_string(counts[c]) + " balls, a tube holds " +
+             std::to_string(capacity);
+  std::vector<rules::Move> steps;
+  steps.reserve(level.steps.size());
+  for (size_t i = 0; i < level.steps.size(); ++i) {
+    if (level.steps[i].size() < 2) return "step " + std::to_string(i) + " is not an [origin, target] pair";
+    steps.push_back({level.steps[i][0], level.steps[i][1]});
+  }
+  if (std::string fault = rules::CheckSolution(level.tubes, steps); !fault.empty()) return "its solution fails: " + fault;
+  return {};
+}
+
 std::string CheckStage(const StageData& stage, const StageDesc& entry) {
   if (!stage.stage_id.empty() && stage.stage_id != entry.stage_id)
     return "the file says stage_id " + Quoted(stage.stage_id) + " for stage " + Quoted(entry.stage_id);
@@ -30,7 +53,7 @@ std::string CheckStage(const StageData& stage, const StageDesc& entry) {
     return "the map promises " + std::to_string(entry.level_count) + " levels, the file holds " +
            std::to_string(stage.levels.size());
   for (size_t i = 0; i < stage.levels.size(); ++i) {
-    if (std::string fault = rules::CheckPlayableLevel(stage.levels[i].tubes); !fault.empty())
+    if (std::string fault = CheckFileLevel(stage.levels[i]); !fault.empty())
       return "entry " + std::to_string(i) + ": " + fault;
   }
   return {};

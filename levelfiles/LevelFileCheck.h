@@ -14,8 +14,13 @@ std::string Quoted(const std::string& s);
 // one level; a version that is a plain file name too (it names the stage folder).
 std::string CheckMap(const MapData& map);
 
-// Every level fit to be played (the level tool's check), at least as many levels as the map's entry
-// promises, and the stage's own id, when it gives one, the one asked for.
+// A level as the level files make them, proven winnable: fit to be played (the level tool's check),
+// every tube of one size and every colour with exactly that many balls, and its own `steps` winning it.
+std::string CheckFileLevel(const LevelData& level);
+
+// Every level passing CheckFileLevel, at least as many levels as the map's entry promises, and the
+// stage's own id, when it gives one, the one asked for. Downloaded stage files and stored ones, when
+// they are read back, both go through it.
 std::string CheckStage(const StageData& stage, const StageDesc& entry);
 
 }  // namespace levelfiles

@@ -140,6 +140,11 @@ bool MapLevelSource::LoadStoredStage(const StagePos& pos, int level) {
     Warn("stored stage " + path + " unreadable: " + error);
     return false;
   }
+  // The disk may have changed it since it was checked on arrival: it is held to the same test.
+  if (const std::string fault = levelfiles::CheckStage(stage, _saveMap.stages[pos.index]); !fault.empty()) {
+    Warn("stored stage " + path + " refused: " + fault);
+    return false;
+  }
   const int entry = pos.Entry(level);
   if (entry < 0 || entry >= static_cast<int>(stage.levels.size())) {
     Warn("stored stage " + path + " has no entry " + std::to_string(entry));

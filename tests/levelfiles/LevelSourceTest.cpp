@@ -234,21 +234,37 @@ TEST_F(LevelSourceTest, AMapWithAnUnsafeStageIdOrVersionIsRefusedAndNeverTouches
   EXPECT_FALSE(fs::exists(SaveDir() / "200"));
 }
 
-// A stored stage file shorter than its map says, or damaged on the disk, is not trusted for the
-// levels it lacks: the built-in level is served instead of nothing.
-TEST_F(LevelSourceTest, AStoredStageThatLacksTheLevelFallsBackToTheBuiltInLevel) {
-  StoreNewerMap();
-  Write(SaveDir() / "200" / "d0", NewerStage(0, 5));
-  Write(SaveDir() / "200" / "d1", "{broken");
-  Mgr().Init();
-  EXPECT_EQ(Puzzle(5), "D0-4");
-  EXPECT_EQ(Puzzle(6), "B0-5");
-  EXPECT_EQ(Puzzle(21), "B1-0");
-  // The damaged file is asked for again rather than stood in for on every run to come.
-  const DownloadTask again = RequestFor("d1");
-  ASSERT_EQ(again.Key, "【LevelMgr】");
-  Deliver(again, NewerStage(1, 30));
-  EXPECT_EQ(Puzzle(22), "D1-1");
+// A stored stage file is held to the test a download passes when it is read back: one that fails
+// it (damaged or changed on the disk) is not played, the built-in level is, and the file is asked
+// for again, so a good copy replaces it.
+TEST_F(LevelSourceTest, AStoredStageThatFailsTheDownloadCheckIsAskedForAgainAndTheBuiltInLevelPlays) {
+  auto stage = [](auto edit) {
+    StageData s = MakeStage("d0", 20, "D0");
+    edit(s);
+    return Dump(s);
+  };
+  const std::pair<const char*, std::string> damaged[] = {
+      {"not JSON", "{broken"},
+      {"fewer levels than the map says", Dump(MakeStage("d0", 5, "D0"))},
+      {"levels without tubes", stage([](StageData& s) { s.levels[4].tubes.clear(); })},
+      {"a colour short of a full tube", stage([](StageData& s) { s.levels[4].tubes = {{1, 1, 1, 2}, {2, 2, 2, 9}}; })},
+      {"a solution that does not win", stage([](StageData& s) { s.levels[4].steps = {{1, 1}}; })},
+  };
+  for (const auto& [name, text] : damaged) {
+    SCOPED_TRACE(name);
+    LevelMgr::ResetForTests();
+    requests_.clear();
+    logs_.clear();
+    StoreNewerMap();
+    Write(SaveDir() / "200" / "d0", text);
+    Mgr().Init();
+    EXPECT_EQ(Puzzle(5), "B0-4");
+    EXPECT_TRUE(Logged("stored stage")) << name;
+    const DownloadTask again = RequestFor("d0");
+    ASSERT_EQ(again.Key, "【LevelMgr】");
+    Deliver(again, NewerStage(0, 20));
+    EXPECT_EQ(Puzzle(6), "D0-5");
+  }
 }
 
 // A stage file asked for under one map and arriving after a newer map was stored belongs to the

@@ -60,26 +60,37 @@ json DumpTubesWithoutCovers(json tubes) {
   return tubes;
 }
 
+// A studio's new map served from a host folder on a free loopback port; the server stops with it
+// (and by itself after a minute at most).
+struct ServedHost {
+  pid_t server = 0;
+  ServedHost() {
+    const fs::path dir = fs::current_path();
+    int code = -1;
+    Shell(kBin + "/vialyn-levels generate normal --host-dir host --seed 5 --count 30 --stage-size 10"
+                 " --update-at 1800000000000 2>/dev/null", code);
+    if (code != 0) return;
+    Shell("(" + kBin + "/vialyn-levels serve host --port 0 --seconds 60 --remote-config-out rc.json"
+          " > serve.out 2> serve.log & echo $! > serve.pid)", code);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ReadAll(dir / "serve.out").find("serving") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    server = static_cast<pid_t>(std::stol("0" + ReadAll(dir / "serve.pid")));
+  }
+  ~ServedHost() {
+    if (server > 0) kill(server, SIGTERM);
+  }
+  bool Serving() const {
+    return server > 0 && ReadAll(fs::current_path() / "serve.out").find("serving host at http://127.0.0.1:") !=
+                             std::string::npos;
+  }
+};
+
 TEST(EndToEnd, TheGameFetchesANewMapFromTheHostAndPlaysItsLevels) {
   const fs::path dir = fs::current_path();
   int code = -1;
-  Shell(kBin + "/vialyn-levels generate normal --host-dir host --seed 5 --count 30 --stage-size 10"
-               " --update-at 1800000000000 2>/dev/null", code);
-  ASSERT_EQ(code, 0);
-
-  // The server stops by itself after a minute at most; the test ends it sooner.
-  Shell("(" + kBin + "/vialyn-levels serve host --port 0 --seconds 60 --remote-config-out rc.json"
-        " > serve.out 2> serve.log & echo $! > serve.pid)", code);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (ReadAll(dir / "serve.out").find("serving") == std::string::npos && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const pid_t server = static_cast<pid_t>(std::stol("0" + ReadAll(dir / "serve.pid")));
-  ASSERT_GT(server, 0);
-  struct Stop {
-    pid_t pid;
-    ~Stop() { kill(pid, SIGTERM); }
-  } stop{server};
-  ASSERT_NE(ReadAll(dir / "serve.out").find("serving host at http://127.0.0.1:"), std::string::npos);
+  ServedHost host;
+  ASSERT_TRUE(host.Serving());
 
   // Level 1 is won by pouring tube 1 into tube 0; the win checks the announcement and fetches the
   // map. Level 5 then asks for its stage file (and is played from the built-in files meanwhile);
@@ -108,6 +119,39 @@ TEST(EndToEnd, TheGameFetchesANewMapFromTheHostAndPlaysItsLevels) {
         " 2>>game.log", code);
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(fs::exists(dir / "data/cache/1800000000000/stage_01"));
+}
+
+// A served stage file with a level that can never be won (no pour is allowed, colour 9 has one ball)
+// is refused whole: nothing is stored and the built-in level is played, and played through.
+TEST(EndToEnd, AServedStageWithAnUnwinnableLevelIsRefusedAndTheBuiltInLevelPlays) {
+  const fs::path dir = fs::current_path();
+  ServedHost host;
+  ASSERT_TRUE(host.Serving());
+  const fs::path served = dir / "host/normal/1800000000000/stage_01.json";
+  json stage = json::parse(ReadAll(served));
+  stage["levels"][5]["tubes"] = json::parse("[[1,1,1,2],[2,2,2,9]]");
+  std::ofstream(served) << stage.dump();
+
+  std::ofstream(dir / "play.txt") << "tap-tube 1\ntap-tube 0\nwait 2\nwait-downloads\nset-level 5\n"
+                                     "wait-downloads\nset-level 6\nwait 0.5\ndump\n";
+  int code = -1;
+  const std::string out = Shell(kBin + "/vialyn --headless --debug-log on --data-dir data --remote-config rc.json"
+                                       " --script play.txt 2>game.log", code);
+  ASSERT_EQ(code, 0) << out << ReadAll(dir / "game.log");
+  const json dump = json::parse(out.substr(out.rfind("\n{") + 1));
+  EXPECT_EQ(dump["maps"]["normal"], "1800000000000");
+  EXPECT_EQ(dump["level"], 6);
+  const json shipped = json::parse(ReadAll(fs::path(VIALYN_DATA_DIR) / "data/stage_01.json"));
+  EXPECT_EQ(DumpTubesWithoutCovers(dump["tubes"]), AsDumpTubes(shipped["levels"][5]["tubes"]));
+  EXPECT_NE(ReadAll(dir / "serve.log").find("GET /normal/1800000000000/stage_01.json 200"), std::string::npos);
+  EXPECT_NE(ReadAll(dir / "game.log").find("refused stage file \"stage_01\": entry 5: colour 1 has 3 balls"),
+            std::string::npos)
+      << ReadAll(dir / "game.log");
+  EXPECT_FALSE(fs::exists(dir / "data/cache/1800000000000/stage_01"));
+
+  // The level in play is the built-in one, and its own solution wins it.
+  Shell(kBin + "/vialyn --headless --data-dir data --remote-config rc.json --autoplay 1 >/dev/null 2>>game.log", code);
+  EXPECT_EQ(code, 0) << ReadAll(dir / "game.log");
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
   StageData wonAlready = MakeStage("d0", 20, "D0");
   wonAlready.levels[7].tubes = {{1, 1}, {0, 0}};
   StageData shortStage = MakeStage("d0", 12, "D0");
+  // Levels that pass the playable check yet can never be won, or whose own solution does not win.
+  StageData colourShort = MakeStage("d0", 20, "D0");
+  colourShort.levels[3].tubes = {{1, 1, 1, 2}, {2, 2, 2, 9}};
+  StageData wrongSolution = MakeStage("d0", 20, "D0");
+  wrongSolution.levels[4].steps = {{0, 0}};
+  StageData noSolution = MakeStage("d0", 20, "D0");
+  noSolution.levels[5].steps.clear();
   const std::string bomb = GzipOfSpaces(64u << 20);
   auto text = [](std::string body) { return [body](httplib::Response& res) { res.set_content(body, "application/json"); }; };
 
@@ -152,6 +159,11 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
       {"stage file: random bytes", true, "CheckData Exception", text(random)},
       {"stage file: a level already won", true, "entry 7: level is won before the first pour", text(Dump(wonAlready))},
       {"stage file: fewer levels than the map says", true, "the map promises 20 levels", text(Dump(shortStage))},
+      {"stage file: a colour short of a full tube", true, "entry 3: colour 1 has 3 balls, a tube holds 4",
+       text(Dump(colourShort))},
+      {"stage file: a solution that does not win", true, "entry 4: its solution fails: pour 0 (0 -> 0) is not allowed",
+       text(Dump(wrongSolution))},
+      {"stage file: no solution", true, "entry 5: its solution fails: not solved after 0 pours", text(Dump(noSolution))},
       {"stage file: 500", true, "HTTP status 500", [&](httplib::Response& res) {
          res.status = 500;
          res.set_content(goodStages_[0], "application/json");
