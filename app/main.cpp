@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/net/WebWorker.h"
 #include "engine/script/ScriptDriver.h"
 
 int main(int argc, char** argv) {
@@ -71,5 +72,8 @@ int main(int argc, char** argv) {
   engine.NotifyQuit();
   engine.ShutdownForExit();
   eng::Audio::Get().CloseForExit();
+  // Downloads still under way are dropped here, while the web library is whole: after main returns,
+  // exit handlers tear it down.
+  eng::WebWorker::Get().Shutdown();
   return code;
 }

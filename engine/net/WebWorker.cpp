@@ -1,5 +1,6 @@
 #include "engine/net/WebWorker.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "engine/net/CurlApi.h"
@@ -12,18 +13,26 @@ using net_detail::Curl;
 using net_detail::CurlTransfer;
 
 WebWorker& WebWorker::Get() {
-  static WebWorker worker;
-  return worker;
+  static WebWorker* worker = new WebWorker;  // never destroyed: see the header
+  return *worker;
 }
 
-WebWorker::~WebWorker() { Shutdown(); }
-
 void WebWorker::Submit(std::shared_ptr<WebRequest> request) {
+  // The web library's global start-up is not thread-safe against exit handlers: it runs here, on
+  // the sender's thread, before the worker exists (a no-op after the first time).
+  static const bool started = [] {
+    Curl();
+    // A program that leaves without Shutdown still stops the thread before the library's own exit
+    // handlers run: those were registered by its start-up just now, and exit handlers run in reverse.
+    std::atexit([] { Get().Shutdown(); });
+    return true;
+  }();
+  (void)started;
   std::lock_guard<std::mutex> g(lock_);
   incoming_.push_back(std::move(request));
   ++active_;
   if (!thread_.joinable()) {
-    // The thread loads the web library and makes its multi handle: none of that waits on the caller.
+    // The thread makes its multi handle: that does not wait on the caller.
     stop_ = false;
     thread_ = std::thread([this] { Run(); });
   } else if (multi_) {

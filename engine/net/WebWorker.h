@@ -1,7 +1,10 @@
 #pragma once
 // The one network thread: runs every sent WebRequest side by side on a libcurl multi handle, so a
-// stalled server delays only its own request. Started on the first request; stopped (transfers
-// aborted, thread joined) at process exit or by Shutdown.
+// stalled server delays only its own request. Started on the first request, after the web library
+// has been started on the sending thread (the main loop's); stopped (transfers aborted, thread
+// joined) by Shutdown, which the program calls before it returns from main. The worker is never
+// destroyed: joining it from a static's destructor would run while exit() tears down the web
+// library's own state under it.
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -16,7 +19,6 @@ class WebRequest;
 class WebWorker {
  public:
   static WebWorker& Get();
-  ~WebWorker();
 
   void Submit(std::shared_ptr<WebRequest> request);
   // Makes the worker look at its requests now (an abort was asked for).
@@ -28,6 +30,7 @@ class WebWorker {
 
  private:
   WebWorker() = default;
+  ~WebWorker() = default;
   void Run();
 
   mutable std::mutex lock_;
