@@ -1,7 +1,10 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 
+#include "sdk/runtime/RemoteConfigManager.h"
 #include "ui/localization/LanguageCatalog.h"
 
 namespace {
@@ -96,6 +99,11 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       o.variantOne = true;
     } else if (a == "--data-dir") {
       if (!value(i, a, v)) return false;
+      // Empty would quietly mean the player's own folder: a test run must never land there.
+      if (v.empty()) {
+        error = "--data-dir needs a folder, got ''";
+        return false;
+      }
       o.dataDir = v;
     } else if (a == "--frames") {
       if (!count(i, a, o.frames)) return false;
@@ -123,6 +131,10 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       o.screenshot = v;
     } else if (a == "--script") {
       if (!value(i, a, v)) return false;
+      if (v.empty()) {
+        error = "--script needs a file or '-', got ''";
+        return false;
+      }
       o.script = v;
     } else if (a == "--remote-config") {
       if (!value(i, a, v)) return false;
@@ -156,6 +168,31 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       if (!count(i, a, o.autoplay)) return false;
     } else {
       error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckAppFiles(const AppOptions& o, std::string& error) {
+  namespace fs = std::filesystem;
+  if (!o.script.empty() && o.script != "-") {
+    std::error_code ec;
+    if (fs::is_directory(o.script, ec)) {
+      error = "--script '" + o.script + "' is a folder, not a script file";
+      return false;
+    }
+    if (!fs::is_regular_file(o.script, ec) || !std::ifstream(o.script)) {
+      error = "--script cannot read '" + o.script + "'";
+      return false;
+    }
+  }
+  if (!o.remoteConfig.empty()) {
+    // Read as the remote-configuration service will read it; a file it would ignore stops the run.
+    zelko::RemoteConfigManager::Values values;
+    std::string why;
+    if (!zelko::RemoteConfigManager::ReadOverrideFile(o.remoteConfig, values, why)) {
+      error = "--remote-config: " + why;
       return false;
     }
   }

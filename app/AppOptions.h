@@ -32,4 +32,7 @@ struct AppOptions {
 
 // Parses argv (without the program name). On a bad argument returns false and sets error.
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+// The files the options name, as far as a run depends on them: the script is a readable file (or
+// "-"), the remote-configuration file a readable JSON object. On a fault returns false and sets error.
+bool CheckAppFiles(const AppOptions& o, std::string& error);
 std::string AppUsage();

@@ -39,6 +39,13 @@ std::vector<std::string> Expand(const std::vector<std::string>& args) {
 }
 
 void ShowPictures(const std::vector<std::string>& paths) {
+  // Every picture is read before anything is shown: a path that names none fails the command.
+  std::vector<std::shared_ptr<eng::Texture>> textures;
+  for (const auto& path : paths) {
+    textures.push_back(eng::Resources::LoadTexture(path));
+    if (!textures.back()) throw eng::ScriptError("no picture '" + path + "'");
+  }
+  if (paths.empty()) throw eng::ScriptError("the folder holds no pictures");
   eng::Node& root = eng::Engine::Get().Root();
   if (eng::Node* old = root.Find("PictureCheck")) old->Destroy();
   eng::Node* layer = root.CreateUIChild("PictureCheck");
@@ -61,7 +68,7 @@ void ShowPictures(const std::vector<std::string>& paths) {
     pic->Rect()->SetAnchoredPosition({x, y + cell * 0.06f});
     pic->Rect()->SetSize({cell * 0.8f, cell * 0.72f});
     auto* img = pic->AddComponent<eng::Image>();
-    img->SetTexture(eng::Resources::LoadTexture(paths[i]));
+    img->SetTexture(textures[i]);
     img->SetPreserveAspect(true);
     eng::Node* label = layer->CreateUIChild(paths[i] + "#name");
     label->Rect()->SetAnchorPoint({0.5f, 0.5f});

@@ -20,12 +20,16 @@ int main(int argc, char** argv) {
   AppOptions opts;
   std::string error;
   if (!ParseAppOptions(args, opts, error)) {
-    std::cerr << "vialyn: " << error << "\n\n" << AppUsage();
+    std::cerr << "vialyn: " << error << " (see --help)\n";
     return 2;
   }
   if (opts.help) {
     std::cout << AppUsage();
     return 0;
+  }
+  if (!CheckAppFiles(opts, error)) {
+    std::cerr << "vialyn: " << error << " (see --help)\n";
+    return 2;
   }
   AppOptions::SetCurrent(opts);
 

@@ -41,6 +41,8 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
       {{"--seed", "1.5"}, "--seed"},
       {{"--lang", "xx"}, "--lang needs one of en, es"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--script", ""}, "--script needs a file or '-'"},
   };
   for (auto& c : cases) {
     AppOptions o;

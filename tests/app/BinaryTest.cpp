@@ -1,6 +1,8 @@
 // The built game binary run headless the way checks and reviewers run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,13 +50,54 @@ TEST(GameBinary, HeadlessScreenshotWritesAPortraitPng) {
   EXPECT_EQ(be32(20), 480u);
 }
 
-TEST(GameBinary, BadFlagsExitWithUsageAndHelpSucceeds) {
-  Result bad = Vialyn("bad_flag", "--frames lots");
-  EXPECT_EQ(bad.code, 2);
-  EXPECT_NE(bad.err.find("--frames"), std::string::npos);
+// A flag a test run relies on that cannot be honoured stops the run with one line, never a run that
+// did nothing (or used the player's own folder) and exited 0.
+TEST(GameBinary, AFlagThatCannotBeHonouredFailsWithOneLineAndHelpSucceeds) {
+  const fs::path dir = fs::absolute("bad_flags");
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "list.json") << "[1, 2]";
+  std::ofstream(dir / "broken.json") << "{\"a\":";
+  const std::string data = " --data-dir " + (dir / "data").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"--frames lots" + data, "--frames needs a whole number"},
+      {"--script ''" + data, "--script needs a file or '-'"},
+      {"--script " + (dir / "folder").string() + data, "is a folder, not a script file"},
+      {"--script " + (dir / "none.txt").string() + data, "--script cannot read"},
+      {"--data-dir '' --frames 1", "--data-dir needs a folder"},
+      {"--remote-config " + (dir / "none.json").string() + data, "--remote-config: cannot read"},
+      {"--remote-config " + (dir / "folder").string() + data, "is not readable JSON"},
+      {"--remote-config " + (dir / "broken.json").string() + data, "is not readable JSON"},
+      {"--remote-config " + (dir / "list.json").string() + data, "is not a JSON object"},
+  };
+  for (const auto& [args, why] : cases) {
+    SCOPED_TRACE(args);
+    const std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless " + args + " >" + (dir / "out").string() +
+                            " 2>" + (dir / "err").string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string err = Slurp(dir / "err");
+    EXPECT_NE(err.find(why), std::string::npos) << err;
+    EXPECT_NE(err.find("(see --help)"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(Slurp(dir / "out").empty());
+  }
+  EXPECT_FALSE(fs::exists(dir / "data")) << "a refused run touches no data folder";
   Result help = Vialyn("help", "--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+}
+
+// A testing aid that shows nothing fails as every other command does on bad input.
+TEST(GameBinary, ShowPicturesWithAPathThatNamesNoPictureFails) {
+  for (const char* line : {"show-pictures ui/art/no-such-picture\n", "show-pictures no/such/folder/*\n"}) {
+    SCOPED_TRACE(line);
+    Result r = Vialyn("show_pictures", "", std::string(line) + "dump\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("run.script:1: "), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
 }
 
 TEST(GameBinary, TextsFollowTheLocaleUnlessLangIsGiven) {

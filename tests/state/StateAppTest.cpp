@@ -140,8 +140,9 @@ TEST(StateApp, DeeplyNestedAndOutOfRangeTextsCostNoProgressAndOnlyShortLines) {
     store.SetString("UserData_RELEASE", text);
     ASSERT_TRUE(store.Save());
   }
-  std::ofstream(dir + "/remote.json") << R"({"luckyspin_config":)" << deep
-                                      << R"(,"zelko_services":{"version":1e30},)"
+  // The override file itself must be readable (or the run is refused): the deep text is a value in it.
+  std::ofstream(dir + "/remote.json") << R"({"luckyspin_config":")" << deep
+                                      << R"(","zelko_services":{"version":1e30},)"
                                       << R"("specified_level_config":{"enable":true,"start":-2147483648,"offset":1e10}})";
   auto r = RunGame(dir, "frames 5\ndump\n", "--remote-config " + dir + "/remote.json");
   ASSERT_EQ(r.code, 0) << r.out.substr(0, 300);
@@ -162,12 +163,14 @@ TEST(StateApp, BadScriptArgumentsAndABrokenOverrideFileAreReported) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/remote.json") << "{broken";
+  // A run asked to use settings it cannot read stops before it starts.
   auto r = RunGame(dir, "frames 2\ndump\n", "--remote-config " + dir + "/remote.json");
-  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.dumps.empty());
   std::ifstream err(dir + "/err.txt");
   std::stringstream ss;
   ss << err.rdbuf();
-  EXPECT_NE(ss.str().find("Remote config override ignored"), std::string::npos);
+  EXPECT_NE(ss.str().find("--remote-config: " + dir + "/remote.json is not readable JSON"), std::string::npos) << ss.str();
 
   auto bad = RunGame(dir, "set-remote music_config {nope\n");
   EXPECT_NE(bad.code, 0);
