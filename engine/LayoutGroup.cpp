@@ -42,8 +42,10 @@ void LayoutGroup::Rebuild() {
   float innerH = pr.h - padding_.top - padding_.bottom;
 
   if (kind_ == LayoutKind::Grid) {
-    int cols = columns_ > 0 ? columns_
-                            : std::max(1, static_cast<int>(std::floor((innerW + spacing_.x) / (cell_.x + spacing_.x))));
+    // As many columns as fit; a cell and spacing of no width fit none, and the count stays in int range.
+    const float step = cell_.x + spacing_.x;
+    const float fit = step > 0.f ? std::floor((innerW + spacing_.x) / step) : 1.f;
+    int cols = columns_ > 0 ? columns_ : !(fit >= 1.f) ? 1 : fit > 4096.f ? 4096 : static_cast<int>(fit);
     int n = static_cast<int>(kids.size());
     int rows = (n + cols - 1) / cols;
     float blockW = cols * cell_.x + (cols - 1) * spacing_.x;

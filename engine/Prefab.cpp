@@ -1,5 +1,6 @@
 #include "engine/Prefab.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -21,6 +22,10 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
+// Draw orders and layers, as the usual 16-bit sorting values; grids wider than this are not made.
+constexpr int kOrderMin = -32768, kOrderMax = 32767;
+constexpr int kMaxColumns = 1024;
+
 Vec2 V2(const json& j, Vec2 def) {
   if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
   if (j.is_number()) return {j.get<float>(), j.get<float>()};
@@ -29,6 +34,18 @@ Vec2 V2(const json& j, Vec2 def) {
 float F(const json& o, const char* key, float def) {
   auto it = o.find(key);
   return it != o.end() && it->is_number() ? it->get<float>() : def;
+}
+// A whole number within [lo, hi]; a number outside is clamped with a warning naming the template
+// node and the key (a float past the int range would be undefined to convert).
+int I(const Node* n, const char* part, const json& o, const char* key, int def, int lo, int hi) {
+  auto it = o.find(key);
+  if (it == o.end() || !it->is_number()) return def;
+  const double v = it->get<double>();
+  if (v >= lo && v <= hi) return static_cast<int>(v);
+  const int clamped = v < lo ? lo : hi;
+  Log::Warn("template " + n->Name() + ": " + part + "." + key + " " + it->dump() + " is out of range, " +
+            std::to_string(clamped) + " is used");
+  return clamped;
 }
 bool B(const json& o, const char* key, bool def) {
   auto it = o.find(key);
@@ -61,7 +78,7 @@ ShapeStyle Style(const json& o) {
   return st;
 }
 
-void SetupImage(Image* img, const json& o) {
+void SetupImage(const Node* n, Image* img, const json& o) {
   img->SetColor(Prefab::ParseColor(S(o, "color", "#FFFFFF")));
   img->SetShape(Style(o));
   if (auto tex = S(o, "texture"); !tex.empty()) img->SetTexture(Resources::LoadTexture(tex));
@@ -70,7 +87,7 @@ void SetupImage(Image* img, const json& o) {
   std::string method = S(o, "method", "horizontal");
   img->SetFillMethod(method == "vertical" ? FillMethod::Vertical : method == "radial" ? FillMethod::Radial360 : FillMethod::Horizontal);
   img->SetFillAmount(F(o, "fill", 1.f));
-  img->SetFillOrigin(static_cast<int>(F(o, "origin", 0.f)));
+  img->SetFillOrigin(I(n, "image", o, "origin", 0, 0, 3));
   img->SetFillClockwise(B(o, "clockwise", true));
   if (auto it = o.find("border"); it != o.end() && it->is_array() && it->size() == 4)
     img->SetSliceBorder((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
@@ -124,7 +141,7 @@ void Fill(Node* n, const json& d) {
   }
   if (auto it = d.find("canvas"); it != d.end() && it->is_object()) {
     auto* c = n->AddComponent<Canvas>();
-    c->SetSortOrder(static_cast<int>(F(*it, "order", 0.f)));
+    c->SetSortOrder(I(n, "canvas", *it, "order", 0, kOrderMin, kOrderMax));
     c->SetMatchWidthOrHeight(F(*it, "match", 0.f));
   }
   if (auto it = d.find("group"); it != d.end() && it->is_object()) {
@@ -133,7 +150,7 @@ void Fill(Node* n, const json& d) {
     g->SetBlocksInput(B(*it, "blocks", true));
     g->SetInteractable(B(*it, "interactable", true));
   }
-  if (auto it = d.find("image"); it != d.end() && it->is_object()) SetupImage(n->AddComponent<Image>(), *it);
+  if (auto it = d.find("image"); it != d.end() && it->is_object()) SetupImage(n, n->AddComponent<Image>(), *it);
   if (auto it = d.find("sprite"); it != d.end() && it->is_object()) {
     const json& o = *it;
     auto* s = n->AddComponent<Sprite>();
@@ -142,8 +159,8 @@ void Fill(Node* n, const json& d) {
     if (auto tex = S(o, "texture"); !tex.empty()) s->SetTexture(Resources::LoadTexture(tex));
     s->SetSize(V2(o.value("size", json()), {1.f, 1.f}));
     s->SetPivot(V2(o.value("pivot", json()), {0.5f, 0.5f}));
-    s->SetSortingLayer(static_cast<int>(F(o, "layer", 0.f)));
-    s->SetSortingOrder(static_cast<int>(F(o, "order", 0.f)));
+    s->SetSortingLayer(I(n, "sprite", o, "layer", 0, kOrderMin, kOrderMax));
+    s->SetSortingOrder(I(n, "sprite", o, "order", 0, kOrderMin, kOrderMax));
   }
   if (auto it = d.find("text"); it != d.end() && it->is_object()) {
     const json& o = *it;
@@ -182,8 +199,14 @@ void Fill(Node* n, const json& d) {
     if (auto p = o.find("padding"); p != o.end() && p->is_array() && p->size() == 4)
       lg->SetPadding({(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>(), (*p)[3].get<float>()});
     lg->SetChildAlignment(Align(S(o, "align"), TextAlign::UpperCenter));
-    lg->SetCellSize(V2(o.value("cell", json()), {100.f, 100.f}));
-    lg->SetColumns(static_cast<int>(F(o, "columns", 0.f)));
+    Vec2 cell = V2(o.value("cell", json()), {100.f, 100.f});
+    if (!(cell.x >= 1.f && cell.y >= 1.f)) {
+      // A cell of no size gives a grid of endless columns.
+      Log::Warn("template " + n->Name() + ": layout.cell " + o.at("cell").dump() + " is smaller than 1, 1 is used");
+      cell = {std::max(cell.x, 1.f), std::max(cell.y, 1.f)};
+    }
+    lg->SetCellSize(cell);
+    lg->SetColumns(I(n, "layout", o, "columns", 0, 0, kMaxColumns));
     lg->SetExpandChildren(B(o, "expand", false));
     lg->SetFitContent(B(o, "fit", false));
   }

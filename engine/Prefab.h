@@ -17,7 +17,8 @@
 //    "scroll": {"content": "Viewport/Content", "horizontal": false, "vertical": true},
 //    "box": {"size": [w, h], "offset": [x, y]}, "canvas": {"order": 0, "match": 0},
 //    "children": [ ... ]}
-// Unknown keys are ignored; values of the wrong type are logged and skipped.
+// Unknown keys are ignored; values of the wrong type are logged and skipped; whole numbers out of their
+// range (orders, layers, fill origin 0..3, columns) and grid cells under 1 are clamped with a warning.
 #include <memory>
 #include <string>
 

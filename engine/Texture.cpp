@@ -81,8 +81,50 @@ SDL_Surface* Rasterize(const std::string& file, int svgWidth, int svgHeight) {
 }
 }  // namespace
 
+std::string CheckPngChunks(const void* data, size_t size) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return {};
+  auto be32 = [&](size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+  };
+  size_t at = sizeof kSignature;
+  while (at < size) {
+    if (size - at < 12) return "PNG chunk at byte " + std::to_string(at) + " is cut off";
+    const uint32_t length = be32(at);
+    // Length, type and check sum around the data; lengths past 2^31 are not PNG.
+    if (length > 0x7FFFFFFFu || length > size - at - 12)
+      return "PNG chunk at byte " + std::to_string(at) + " claims " + std::to_string(length) + " bytes, the file has " +
+             std::to_string(size - at - 12) + " left";
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return {};
+    at += 12 + size_t{length};
+  }
+  return {};  // no end chunk, but nothing to skip past the end either: the decoder judges the rest
+}
+
+namespace {
+std::shared_ptr<Texture> Decode(const std::string& what, const void* data, size_t size) {
+  if (std::string fault = CheckPngChunks(data, size); !fault.empty()) {
+    Log::Error("picture refused: " + what + ": " + fault);
+    return nullptr;
+  }
+  if (size > static_cast<size_t>(INT32_MAX)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  return rw ? Texture::FromSurface(IMG_Load_RW(rw, 1)) : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromBytes(const void* data, size_t size) { return Decode("picture bytes", data, size); }
+
 std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth, int svgHeight) {
-  if (!IsSvg(file)) return FromSurface(IMG_Load(file.c_str()));
+  if (!IsSvg(file)) {
+    size_t size = 0;
+    void* raw = SDL_LoadFile(file.c_str(), &size);
+    if (!raw) return nullptr;
+    std::shared_ptr<Texture> t = Decode(file, raw, size);
+    SDL_free(raw);
+    return t;
+  }
   if (svgWidth <= 0 && svgHeight <= 0) {
     size_t size = 0;
     if (void* raw = SDL_LoadFile(file.c_str(), &size)) {

@@ -1,5 +1,6 @@
 #pragma once
 // A picture in memory (decoded once) with its GPU copy made lazily for whichever renderer draws it.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +11,20 @@ struct SDL_Renderer;
 
 namespace eng {
 
+// Empty when the bytes are not a PNG or every chunk of the PNG, up to its end chunk, lies inside
+// them; otherwise the fault. The picture reader trusts chunk lengths and would skip through a
+// length of gigabytes one read at a time.
+std::string CheckPngChunks(const void* data, size_t size);
+
 class Texture {
  public:
   // PNG or SVG (SVG rendered at its own size unless a size is given). Null when unreadable. An SVG at its
   // own size whose size its root states is rendered only when its pixels are first asked for: drawn
   // art is rendered again at the size shown, so most never need them.
+  // A PNG whose chunks do not fit in the file is refused unread (CheckPngChunks).
   static std::shared_ptr<Texture> FromFile(const std::string& file, int svgWidth = 0, int svgHeight = 0);
+  // A picture file's bytes (PNG or any other raster format the reader knows), with the same checks.
+  static std::shared_ptr<Texture> FromBytes(const void* data, size_t size);
   // Takes ownership of the surface (any format; converted to RGBA32).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Straight (non-premultiplied) RGBA pixels, row by row, 0xAABBGGRR in memory order R,G,B,A.

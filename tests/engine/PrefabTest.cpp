@@ -1,7 +1,12 @@
 // Node trees from JSON descriptions, as panel templates are written.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
+#include "engine/Sprite.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -74,6 +79,46 @@ TEST(Prefab, TemplatesInstantiateFreshCopiesAndBadInputIsRefused) {
 
   EXPECT_EQ(Prefab::ParseColor("#F80"), Color::FromRgb(0xFF8800));
   EXPECT_EQ(Prefab::ParseColor("nonsense"), Color::White());
+}
+
+// Numbers past what their field holds are clamped, each with one warning naming it, and the tree is
+// built and laid out (converting them unclamped is undefined; a cell of no size divided by zero).
+TEST(Prefab, OutOfRangeNumbersAreClampedWithOneWarningEach) {
+  Engine::ResetForTests();
+  auto desc = nlohmann::json::parse(R"({
+    "name": "Panel", "rect": {"size": [600, 600]}, "canvas": {"order": 1e10},
+    "children": [
+      {"name": "Fill", "rect": {"size": [10, 10]}, "image": {"type": "filled", "origin": 3e9}},
+      {"name": "Dot", "position": [0, 0], "sprite": {"layer": 1e10, "order": -1e300}},
+      {"name": "Wide", "rect": {"size": [600, 200]}, "layout": {"kind": "grid", "columns": 1e10},
+       "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}}]},
+      {"name": "Flat", "rect": {"size": [600, 200]}, "layout": {"kind": "grid", "cell": [0, 0]},
+       "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}}]}
+    ]})");
+  std::vector<std::string> warnings;
+  Log::SetSink([&](LogLevel l, std::string_view line) {
+    if (l == LogLevel::Warn) warnings.emplace_back(line);
+  });
+  auto panel = Prefab::Build(desc);
+  ASSERT_TRUE(panel);
+  LayoutGroup::RebuildAll(*panel);
+  Log::SetSink({});
+
+  EXPECT_EQ(panel->GetComponent<Canvas>()->SortOrder(), 32767);
+  EXPECT_EQ(panel->Find("Fill")->GetComponent<Image>()->FillOrigin(), 3);
+  EXPECT_EQ(panel->Find("Dot")->GetComponent<Sprite>()->SortingLayer(), 32767);
+  EXPECT_EQ(panel->Find("Dot")->GetComponent<Sprite>()->SortingOrder(), -32768);
+  const Vec2 a = panel->Find("Wide/A")->Rect()->AnchoredPosition(), b = panel->Find("Wide/B")->Rect()->AnchoredPosition();
+  EXPECT_EQ(a.y, b.y);  // one row of 1024 columns
+  EXPECT_LT(a.x, b.x);
+  for (const char* kid : {"Flat/A", "Flat/B"}) {
+    const Vec2 p = panel->Find(kid)->Rect()->AnchoredPosition();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << kid;
+  }
+  const char* named[] = {"canvas.order 10000000000.0", "image.origin 3000000000.0", "sprite.layer 10000000000.0",
+                         "sprite.order -1e+300", "layout.columns 10000000000.0", "layout.cell [0,0]"};
+  ASSERT_EQ(warnings.size(), std::size(named));
+  for (size_t i = 0; i < warnings.size(); ++i) EXPECT_NE(warnings[i].find(named[i]), std::string::npos) << warnings[i];
 }
 
 TEST(Prefab, AButtonShowsItsPressedArtOnlyWhileHeld) {

@@ -264,6 +264,48 @@ TEST(SvgPictures, GradientsInBoundingBoxUnitsAreDrawnAsGradients) {
   }
 }
 
+// The picture reader trusts a PNG's chunk lengths and skips through a claimed length a read at a
+// time: a file whose chunks run past its end is refused before it is decoded.
+TEST(PngPictures, AChunkRunningPastTheFileIsRefusedUnreadAndGoodOnesLoad) {
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(src);
+  SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(src, "good.png"), 0);
+  SDL_FreeSurface(src);
+  std::ifstream in("good.png", std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(good.size(), 45u);
+  auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  // Signature and header chunk (33 bytes), then a cHRM chunk claiming 1.7 GB with 3 bytes left: 44 bytes.
+  const std::string claims = good.substr(0, 33) + be32(0x66666666u) + "cHRM" + std::string(3, '\0');
+  ASSERT_EQ(claims.size(), 44u);
+  std::string longIdat = good;
+  const size_t idat = good.find("IDAT") - 4;
+  longIdat.replace(idat, 4, be32(static_cast<uint32_t>(good.size())));
+  const std::pair<const char*, std::string> bad[] = {
+      {"a cHRM chunk of 1.7 GB in 44 bytes", claims},
+      {"an image data chunk longer than the file", longIdat},
+      {"a chunk header cut off", good.substr(0, 40)},
+  };
+  for (const auto& [name, bytes] : bad) {
+    SCOPED_TRACE(name);
+    std::ofstream("bad.png", std::ios::binary) << bytes;
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel l, std::string_view line) {
+      if (l == LogLevel::Error) errors.emplace_back(line);
+    });
+    EXPECT_FALSE(Texture::FromFile("bad.png"));
+    Log::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("picture refused: bad.png: PNG chunk at byte "), std::string::npos) << errors[0];
+  }
+  auto tex = Texture::FromFile("good.png");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->Width(), 3);
+  EXPECT_EQ(tex->Height(), 2);
+  EXPECT_TRUE(CheckPngChunks(good.data(), good.size()).empty());
+}
+
 // A picture's size is known from the root before its pixels are made; pixels made later match it.
 TEST(SvgPictures, SizeComesFromTheRootAndPixelsMatchItWhenMade) {
   struct Case {
