@@ -14,6 +14,9 @@
 namespace {
 // World drawing order of the ball and its decorations, above the tube bodies.
 constexpr int kBallOrder = 10;
+// The cover reaches past the ball's edge, so that no smoothed edge pixel of the ball's colour
+// shows around it at any drawn size.
+constexpr float kCoverScale = 1.1f;
 }  // namespace
 
 void BallData::Init(eng::Node* parent) {
@@ -25,7 +28,7 @@ void BallData::Init(eng::Node* parent) {
 
   eng::Node* cover = BuildTemplate(skin.QuestionTemplate, object_, "Question");
   _questionBall = cover->GetComponent<eng::Sprite>();
-  _questionBall->SetSize({d, d});
+  _questionBall->SetSize({d * kCoverScale, d * kCoverScale});
   _questionBall->SetSortingOrder(kBallOrder + 1);
 
   _boomLine = object_->CreateChild("BoomLine");
@@ -87,6 +90,7 @@ void BallData::Disable() {
   if (_boomLine) _boomLine->SetActive(false);
   if (_coinStar) _coinStar->SetActive(false);
   _isOpenQuestion = false;
+  ShowUnderCover(true);
   _manager = nullptr;
   ObjectData::Disable();
 }
@@ -182,11 +186,14 @@ void BallData::SetQuestionState(bool isOpen, float duration) {
   const float to = isOpen ? 1.f : 0.f;
   // A cover that has faded out is switched off, so that hidden covers cost nothing to draw.
   cover->SetEnabled(true);
+  // The colour is not drawn at all while the cover is opaque; it shows again as the cover fades.
+  if (!isOpen) ShowUnderCover(true);
   if (duration <= 0.f) {
     auto c = cover->GetColor();
     c.a = to;
     cover->SetColor(c);
     cover->SetEnabled(isOpen);
+    if (isOpen) ShowUnderCover(false);
     return;
   }
   _colorTween = eng::Tweens::To([cover] { return cover->GetColor().a; },
@@ -196,7 +203,16 @@ void BallData::SetQuestionState(bool isOpen, float duration) {
                                   cover->SetColor(c);
                                 },
                                 to, duration, eng::Target(cover, object_->LifeToken()));
-  if (!isOpen) _colorTween.OnComplete([cover] { cover->SetEnabled(false); });
+  if (!isOpen)
+    _colorTween.OnComplete([cover] { cover->SetEnabled(false); });
+  else
+    _colorTween.OnComplete([this] { ShowUnderCover(false); });
+}
+
+void BallData::ShowUnderCover(bool show) {
+  if (sprite_) sprite_->SetEnabled(show);
+  if (_mark)
+    if (auto* mark = _mark->GetComponent<eng::Sprite>()) mark->SetEnabled(show);
 }
 
 void BallData::ChangeSkin() {

@@ -64,6 +64,8 @@ class BallData : public ObjectData, public IBall, public IPos, public ISprite {
   void ShowMark(const std::string& picture);
   // The ball's body: a picture when one is given and readable (true), else the shape in `color`.
   bool SetBody(eng::Color color, const std::string& picture);
+  // Draws or leaves out what the cover hides: the body and its mark.
+  void ShowUnderCover(bool show);
   // The hidden-ball cover's picture (kept as it is when none is given).
   void ShowCover(const std::string& picture);
   eng::Tween MoveLocal(eng::Vec3 to, float duration);

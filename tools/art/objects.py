@@ -52,10 +52,12 @@ def balls(out):
           '<ellipse cx="24" cy="24" rx="8" ry="5" fill="#FFFFFF" fill-opacity="0.35"/>')
     # The lucky coin: a gold ball with a star on its face and a glint.
     write(os.path.join(out, "coin.svg"), 64, coin_face("#C98B05", "none") + f'<path d="{sparkle(50, 13, 10)}" fill="#FFFFFF"/>')
-    # The hidden-ball cover: a slate sphere with a question mark.
+    # The hidden-ball cover: a slate sphere with a question mark. It fills its square to the edge
+    # (the ball sizes it a little larger than the ball), so no ring of the ball's colour shows.
     write(os.path.join(out, "question.svg"), 64,
           "<defs>" + radial("q", "#5A6275", "#1E222B") + "</defs>"
-          '<circle cx="32" cy="32" r="29" fill="url(#q)"/>'
+          '<circle cx="32" cy="32" r="32" fill="url(#q)"/>'
+          '<circle cx="32" cy="32" r="30" fill="none" stroke="#0F1116" stroke-opacity="0.55" stroke-width="2"/>'
           '<path d="M23 25 Q23 15 32 15 Q41 15 41 24 Q41 30 34 33 Q32 34 32 38 L32 40" fill="none" stroke="#E8ECF4" '
           'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
           '<circle cx="32" cy="49" r="3.8" fill="#E8ECF4"/>'
