@@ -16,11 +16,6 @@ class AdRevenueTest : public StateFixture {
     ASSERT_TRUE(eng::PrefStore::Get().Open(store_.string()));
     StartFacade();
   }
-  void TearDown() override {
-    ADRevenueData::ResetForTests();
-    AdKeywordsManager::ResetForTests();
-    StateFixture::TearDown();
-  }
   void StartFacade() {
     ZelkoSDK::Init(ZelkoSDK::BuildConfig(false, true, false, false, &ConfigMgr::Defaults()), nullptr);
     Frames(30);
@@ -31,8 +26,6 @@ class AdRevenueTest : public StateFixture {
   }
   // A new process on the same device, its store read back from the file.
   void RestartProcess() {
-    ADRevenueData::ResetForTests();
-    AdKeywordsManager::ResetForTests();
     Restart();
     eng::PrefStore::Get().Close();
     eng::PrefStore::Get().ResetForTests();

@@ -16,6 +16,7 @@
 #include "engine/store/PrefStore.h"
 #include "state/GData.h"
 #include "themes/TableMgr.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -26,15 +27,8 @@ class Startup : public ::testing::Test {
     Reset();
     eng::Log::SetEnabled(true);
     Debuger::EnableLog = true;
-    TableMgr::ResetForTests();
   }
-  static void Reset() {
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-    eng::Device::ResetForTests();
-    EventMgr::ResetForTests();
-    GData::ResetForTests();
-  }
+  static void Reset() { test_world::Reset(); }
 };
 
 TEST_F(Startup, WhileOfflineTheNetworkIsPolledEveryFiveSecondsAndItsReturnIsRaisedOnce) {

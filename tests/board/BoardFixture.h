@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/routine/RoutineMgr.h"
 #include "engine/tween/TweenMgr.h"
+#include "tests/support/TestWorld.h"
 
 struct Landing {
   RecordStep step;
@@ -66,11 +67,7 @@ class TestController : public IGameManager {
 class BoardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    EventMgr::ResetForTests();
-    PoolMgr::Reset();
+    test_world::Reset();
     ctl = TestController{};
     tubes.clear();
     now = 0.0;
@@ -80,10 +77,7 @@ class BoardFixture : public ::testing::Test {
   }
   void TearDown() override {
     tubes.clear();
-    PoolMgr::Reset();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    eng::Engine::ResetForTests();
+    test_world::Reset();
   }
 
   // Tubes from level arrays (element 0 the top slot); the census counts every ball given.

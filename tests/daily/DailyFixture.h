@@ -1,6 +1,5 @@
 #pragma once
-// The player state on a fixed local date (UTC zone), with the daily-challenge holder dropped at each
-// start like every other singleton.
+// The player state on a fixed local date (UTC zone).
 #include "daily/FortuneWheel.h"
 #include "daily/PlayerGlobalData.h"
 #include "sdk/ZelkoSDK.h"
@@ -8,23 +7,13 @@
 
 class DailyFixture : public StateFixture {
  protected:
-  void SetUp() override {
-    StateFixture::SetUp();
-    ResetDaily();
-  }
   void TearDown() override {
-    ResetDaily();
     DailyChallengeData::LanguageSource = nullptr;
     StateFixture::TearDown();
-  }
-  static void ResetDaily() {
-    PlayerGlobalData::ResetForTests();
-    FortuneWheel::ResetForTests();
   }
   // A new run on the same device at the given local date-time.
   void StartAt(int y, int mo, int d, int h = 12, int mi = 0) {
     Restart();
-    ResetDaily();
     SetClock(y, mo, d, h, mi);
     ZelkoSDK::Init(ZelkoSDK::BuildConfig(false, true, false, false, &ConfigMgr::Defaults()), nullptr);
     for (int i = 0; i < 10; ++i) ZelkoSDK::Instance().Update(1.f / 60.f);  // analytics on, no ad loaded yet

@@ -23,8 +23,6 @@ class NextLevel : public LevelFixture {
   void TearDown() override {
     GameMgr::Flow() = LevelFlow{};
     LevelFixture::TearDown();
-    ZelkoSDK::ResetForTests();
-    ConfigMgr::ResetForTests();
   }
   std::vector<DuePopup> Kinds() const {
     std::vector<DuePopup> out;

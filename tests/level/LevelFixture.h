@@ -16,17 +16,12 @@
 #include "engine/tween/TweenMgr.h"
 #include "level/GameMgr.h"
 #include "state/GData.h"
+#include "tests/support/TestWorld.h"
 
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    eng::Engine::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    eng::PrefStore::Get().ResetForTests();
-    EventMgr::ResetForTests();
-    GData::ResetForTests();
-    PoolMgr::Reset();
+    test_world::Reset();
     eng::Engine::Get().SetScreenSize(1080, 1920);
     // Past the guided first levels and before the lucky coin, so taps and pours are the plain rules.
     GData::Instance().SetNormalLevel(4);
@@ -36,14 +31,7 @@ class LevelFixture : public ::testing::Test {
       gameEndTimes.push_back(now);
     });
   }
-  void TearDown() override {
-    EventMgr::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    eng::Engine::ResetForTests();
-    PoolMgr::Reset();
-    GData::ResetForTests();
-  }
+  void TearDown() override { test_world::Reset(); }
 
   static LevelData Level(std::vector<std::vector<int>> tubes, std::string id = "T1") {
     LevelData d;

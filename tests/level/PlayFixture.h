@@ -15,7 +15,6 @@
 class PlayFixture : public LevelFixture {
  protected:
   void SetUp() override {
-    ResetLayers();
     LevelFixture::SetUp();
     Remote("luckycoins_config", R"({"enable":false})");  // no random coin unless a test asks for one
     LevelHooks::Toast = [this](const std::string& key) { toasts.push_back(key); };
@@ -26,16 +25,6 @@ class PlayFixture : public LevelFixture {
       adsShown.push_back(placement);
       if (onRewarded) onRewarded();
     };
-  }
-  void TearDown() override {
-    LevelFixture::TearDown();
-    ResetLayers();
-  }
-  static void ResetLayers() {
-    LevelHooks::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    ConfigMgr::ResetForTests();
-    BallAnalytics::ResetForTests();
   }
 
   // A player on the first start: undo charges, the new-player extra tubes and free uses.

@@ -14,10 +14,6 @@ class DailyChallengeLevelTest : public LevelFilesTest {
     WriteResource("DailyChallenge/odd", Dump(MakeStage("odd", 420, "odd")));
     WriteResource("DailyChallenge/even", Dump(MakeStage("even", 420, "even")));
   }
-  void TearDown() override {
-    DailyChallengeLevelMgr::ResetForTests();
-    LevelFilesTest::TearDown();
-  }
   std::string Puzzle(int y, int m, int d) {
     return DailyChallengeLevelMgr::Instance().GetLevelByDate(DateTime(y, m, d)).puzzle_id;
   }

@@ -18,6 +18,7 @@
 #include "levelfiles/AssetLoader.h"
 #include "levelfiles/LevelFileStore.h"
 #include "sdk/ZelkoSDK.h"
+#include "tests/support/TestWorld.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,7 @@ class LevelFilesTest : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     base_ = fs::current_path() / "scratch" / (std::string(info->test_suite_name()) + "." + info->name());
+    test_world::Reset();
     fs::remove_all(base_);
     fs::create_directories(res());
     fs::create_directories(dataDir());
@@ -50,18 +52,13 @@ class LevelFilesTest : public ::testing::Test {
     ASSERT_TRUE(eng::Paths::SetDataDir(dataDir().string()));
     eng::Log::SetEnabled(true);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { logs_.emplace_back(line); });
-    EventMgr::ResetForTests();
     UseHost("http://host/");
     token_ = EventMgr::Add(EventEnum::DownloadData, nullptr,
                            [this](const DownloadTask& t) { requests_.push_back(t); });
   }
   void TearDown() override {
-    AssetLoader::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    EventMgr::ResetForTests();
     eng::Log::SetSink({});
-    eng::Resources::ResetForTests();
-    eng::Paths::ResetForTests();
+    test_world::Reset();
   }
 
   // Addresses under `base` are fetched as they are: the content host is `base` itself.

@@ -27,13 +27,6 @@ class LevelSourceTest : public LevelFilesTest {
     WriteResource("data/mapdata", Dump(builtIn));
     newerMap_ = Dump(newer);
   }
-  void TearDown() override {
-    LevelMgr::ResetForTests();
-    SpecifiedLevelMgr::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    ConfigMgr::ResetForTests();
-    LevelFilesTest::TearDown();
-  }
 
   LevelMgr& Mgr() { return LevelMgr::Instance(); }
   std::string Puzzle(int level) { return Mgr().GetLevel(level).puzzle_id; }

@@ -18,12 +18,6 @@ class ShippedLevelsTest : public LevelFilesTest {
     eng::Resources::SetRoot(VIALYN_DATA_DIR);
     if (!eng::Resources::Exists(LevelMgr::kDefaultPath)) GTEST_SKIP() << "no shipped normal map";
   }
-  void TearDown() override {
-    LevelMgr::ResetForTests();
-    SpecifiedLevelMgr::ResetForTests();
-    DailyChallengeLevelMgr::ResetForTests();
-    LevelFilesTest::TearDown();
-  }
 };
 
 bool Playable(const LevelData& d) { return !d.Empty() && !d.puzzle_id.empty(); }

@@ -2,15 +2,13 @@
 
 #include "levelfiles/AssetLoader.h"
 #include "sdk/ZelkoSDK.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 class AssetLoaderTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    AssetLoader::ResetForTests();
-    ZelkoSDK::ResetForTests();
-  }
+  void TearDown() override { test_world::Reset(); }
   static void UseConfig(const std::string& text) {
     ZelkoSDK::Runtime().remote.SetOverride(AssetLoader::kConfigKey, text);
     AssetLoader::InitCdnConfig();

@@ -18,7 +18,6 @@ class NetTest : public LevelFilesTest {
  protected:
   void SetUp() override {
     LevelFilesTest::SetUp();
-    eng::Engine::ResetForTests();
     saved_ = eng::WebLimits::Defaults();
     // Short enough that a stalled server costs a fraction of a second.
     eng::WebLimits::Defaults().connectTimeoutMs = 1000;
@@ -26,10 +25,6 @@ class NetTest : public LevelFilesTest {
   }
   void TearDown() override {
     server.Stop();
-    Downloader::ResetForTests();
-    HttpTool::ResetForTests();
-    LevelMgr::ResetForTests();
-    eng::Engine::ResetForTests();
     eng::WebLimits::Defaults() = saved_;
     LevelFilesTest::TearDown();
   }

@@ -29,6 +29,7 @@
 #include "ui/UIData.h"
 #include "ui/UIMgr.h"
 #include "ui/coins/CoinAreaMgr.h"
+#include "tests/support/TestWorld.h"
 
 class ScreenFixture : public ::testing::Test {
  protected:
@@ -50,24 +51,7 @@ class ScreenFixture : public ::testing::Test {
     Remote("luckycoins_config", R"({"enable":false})");
   }
   void TearDown() override { Reset(); }
-  static void Reset() {
-    eng::Engine::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    eng::PrefStore::Get().ResetForTests();
-    EventMgr::ResetForTests();
-    GData::ResetForTests();
-    PoolMgr::Reset();
-    UIMgr::ResetForTests();
-    UIData::ResetForTests();
-    PopSceneManager::ResetForTests();
-    CoinAreaMgr::ResetForTests();
-    CalculagraphHelper::ResetForTests();
-    LevelHooks::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    ConfigMgr::ResetForTests();
-    BallAnalytics::ResetForTests();
-  }
+  static void Reset() { test_world::Reset(); }
   static void Remote(const std::string& key, const std::string& json) {
     ZelkoSDK::Runtime().remote.SetOverride(key, json);
   }

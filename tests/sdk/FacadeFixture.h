@@ -12,6 +12,7 @@
 #include "engine/store/PrefStore.h"
 #include "sdk/ZelkoLog.h"
 #include "sdk/ZelkoSDK.h"
+#include "tests/support/TestWorld.h"
 
 class FacadeFixture : public ::testing::Test {
  protected:
@@ -28,12 +29,7 @@ class FacadeFixture : public ::testing::Test {
     eng::Log::SetSink(nullptr);
     Reset();
   }
-  static void Reset() {
-    ZelkoSDK::ResetForTests();
-    EventMgr::ResetForTests();
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-  }
+  static void Reset() { test_world::Reset(); }
   // The game's own configuration: counters kept by the game, defaults of a few keys.
   static ZelkoSDKInitConfig GameConfig() {
     std::map<std::string, std::string> defaults = {{"music_config", R"({"enable":false})"}};

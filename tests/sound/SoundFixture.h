@@ -14,6 +14,7 @@
 #include "engine/store/PrefStore.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
+#include "tests/support/TestWorld.h"
 
 class SoundFixture : public ::testing::Test {
  protected:
@@ -28,14 +29,7 @@ class SoundFixture : public ::testing::Test {
     Reset();
     eng::Resources::SetRoot(VIALYN_DATA_DIR);
   }
-  static void Reset() {
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-    EventMgr::ResetForTests();
-    ConfigMgr::ResetForTests();
-    GData::ResetForTests();
-    eng::Resources::ResetForTests();
-  }
+  static void Reset() { test_world::Reset(); }
   static void WriteWav(const std::string& path, double seconds) {
     const uint32_t rate = 8000, byteRate = rate * 2;
     const uint32_t data = static_cast<uint32_t>(seconds * byteRate);

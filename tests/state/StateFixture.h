@@ -10,7 +10,16 @@
 #include "core/DateTime.h"
 #include "engine/Log.h"
 #include "sdk/ZelkoLog.h"
-#include "tests/state/StateReset.h"
+#include "state/ConfigMgr.h"
+#include "state/GData.h"
+#include "analytics/AnalyticsSessionKeeper.h"
+#include "analytics/BallAnalytics.h"
+#include "core/CalculagraphHelper.h"
+#include "core/EventMgr.h"
+#include "engine/Engine.h"
+#include "engine/store/PrefStore.h"
+#include "sdk/ZelkoSDK.h"
+#include "tests/support/TestWorld.h"
 
 // Unix ticks (100 ns) of a UTC calendar time.
 inline int64_t UnixTicks(int y, int mo, int d, int h, int mi) {
@@ -35,13 +44,13 @@ class StateFixture : public ::testing::Test {
     setenv("TZ", "UTC0", 1);
     tzset();
   }
-  static void ResetAll() { state_reset::NewDevice(); }
+  static void ResetAll() { test_world::Reset(); }
   void SetClock(int y, int mo, int d, int h, int mi) {
     int64_t t = UnixTicks(y, mo, d, h, mi);
     DateTime::SetClockForTests([t]() { return t; });
   }
   // A new process on the same device: everything but the store is dropped.
-  static void Restart() { state_reset::NewProcess(); }
+  static void Restart() { test_world::NewProcess(); }
   bool EngineLogHas(const std::string& part) const {
     for (auto& l : engineLines)
       if (l.find(part) != std::string::npos) return true;

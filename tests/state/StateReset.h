@@ -1,6 +1,7 @@
 #pragma once
-// The player state's process-wide pieces put back to their first-start form, for the state tests and
-// the fuzz targets over stored and remote records alike (no test framework needed).
+// The player state's process-wide pieces put back to their first-start form, for the fuzz targets
+// over stored and remote records: they build without the test tree, so its one reset
+// (tests/support/TestWorld.h) is not at hand to them.
 #include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
 #include "core/CalculagraphHelper.h"

@@ -7,16 +7,15 @@
 #include "state/storage/LocalSetting.h"
 #include "state/storage/StorageTool.h"
 #include "state/storage/UserData.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 class RecordStorageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::PrefStore::Get().ResetForTests();
-  }
+  void SetUp() override { test_world::ResetEngine(); }
   void TearDown() override {
-    eng::PrefStore::Get().ResetForTests();
+    test_world::ResetEngine();
     DateTime::SetClockForTests(nullptr);
   }
 };

@@ -22,30 +22,14 @@
 #include "themes/TableMgr.h"
 #include "themes/TableReader.h"
 #include "themes/ThemeConfig.h"
+#include "tests/support/TestWorld.h"
 
 class ThemesFixture : public ::testing::Test {
  protected:
   void SetUp() override { ResetAll(); }
   void TearDown() override { ResetAll(); }
 
-  static void ResetAll() {
-    EventMgr::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-    PoolMgr::Reset();
-    BallAnalytics::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    ConfigMgr::ResetForTests();
-    GData::ResetForTests();
-    TableMgr::ResetForTests();
-    TableReader::ClearResoource();
-    ThemeConfig::ResetForTests();
-    SkinCatalog::ResetForTests();
-    ResMgr::ResetForTests();
-    eng::Templates::ResetForTests();
-  }
+  static void ResetAll() { test_world::Reset(); }
 
   // A player on `level` with the table `rows` (title row first) as the theme table.
   static void StartPlayer(int level, const std::string& rows) {

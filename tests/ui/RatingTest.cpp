@@ -17,6 +17,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/panels/RateView.h"
 #include "ui/rating/Share.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -27,15 +28,8 @@ class Rating : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-    eng::Device::ResetForTests();
-    ZelkoSDK::ResetForTests();
-    GData::ResetForTests();
-    ConfigMgr::ResetForTests();
-    BallAnalytics::ResetForTests();
+    test_world::Reset();
     CommentManager::OpenRatePanel = nullptr;
-    UIMgr::ResetForTests();
   }
 };
 

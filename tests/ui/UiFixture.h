@@ -24,6 +24,7 @@
 #include "ui/UIData.h"
 #include "ui/UIMgr.h"
 #include "ui/UIRoot.h"
+#include "tests/support/TestWorld.h"
 
 // Records its life-cycle calls as "Name:Slot".
 class RecordingPanel : public BasePanel {
@@ -50,12 +51,7 @@ struct UiFixture : ::testing::Test {
   std::filesystem::path dir = std::filesystem::absolute("uidata");
 
   void SetUp() override {
-    eng::Engine::ResetForTests();
-    eng::TweenMgr::Get().Clear();
-    eng::RoutineMgr::Get().Clear();
-    UIMgr::ResetForTests();
-    UIData::ResetForTests();
-    PopSceneManager::ResetForTests();
+    test_world::Reset();
     RecordingPanel::log = &calls;
     RecordingPanel::created = 0;
     eng::Log::SetSink([this](eng::LogLevel level, std::string_view msg) {
@@ -77,9 +73,7 @@ struct UiFixture : ::testing::Test {
   void TearDown() override {
     eng::Log::SetSink(nullptr);
     RecordingPanel::log = nullptr;
-    UIMgr::ResetForTests();
-    eng::Engine::ResetForTests();
-    eng::Resources::ResetForTests();
+    test_world::Reset();
   }
 
   void WriteList(const nlohmann::json& list) {
