@@ -1,22 +1,16 @@
 #pragma once
-// The normal levels, numbered from 1 without end.
+// The normal levels, numbered from 1 without end: the level-map source on the normal map.
 //   LevelMgr::Instance().Init();                 // once, by the level controller
 //   LevelData d = LevelMgr::Instance().GetLevel(GData.Level);
-#include "core/Single.h"
 #include "levelfiles/MapLevelSource.h"
 
-class LevelMgr : public Single<LevelMgr>, public MapLevelSource {
- public:
+struct LevelMgr {
   static constexpr const char* kDefaultPath = "data/mapdata";
   static constexpr const char* kSaveParentKey = "cache";
   static constexpr const char* kDownloadKey = "【LevelMgr】";
+  static constexpr const char* kAnnounceKey = "main_levels_config";
 
-  // Compares the remote announcement (ConfigMgr.MapDesc) with the stored map's version and requests
-  // the announced map when they differ.
-  void CheckUpdate();
-  using MapLevelSource::CheckUpdate;
-
- private:
-  friend class Single<LevelMgr>;
-  LevelMgr() : MapLevelSource({kDefaultPath, kSaveParentKey, kDownloadKey}) {}
+  // Made on first use; main thread only.
+  static MapLevelSource& Instance();
+  static void ResetForTests();
 };

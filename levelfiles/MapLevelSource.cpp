@@ -1,5 +1,6 @@
 #include "levelfiles/MapLevelSource.h"
 
+#include <climits>
 #include <utility>
 
 #include "core/EventEnum.h"
@@ -12,6 +13,7 @@
 #include "levelfiles/Downloader.h"
 #include "levelfiles/LevelFileCheck.h"
 #include "levelfiles/LevelFileStore.h"
+#include "state/ConfigMgr.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ using levelfiles::Quoted;
 MapLevelSource::MapLevelSource(Settings settings)
     : _defaultPath(std::move(settings.defaultPath)),
       _saveParentKey(std::move(settings.saveParentKey)),
-      _downloadKey(std::move(settings.downloadKey)) {}
+      _downloadKey(std::move(settings.downloadKey)),
+      _announceKey(std::move(settings.announceKey)) {}
 
 MapLevelSource::~MapLevelSource() {
   if (_listening) EventMgr::RemoveTarget(this);
@@ -242,6 +245,17 @@ void MapLevelSource::RequestMap(const std::string& url) {
 void MapLevelSource::CheckUpdate(const std::string& updateAt, const std::string& url) {
   if (updateAt == _saveMap.update_at) return;
   RequestMap(url);
+}
+
+void MapLevelSource::CheckUpdate() {
+  const auto desc = ConfigMgr::GetRemtoConfig<::MapDesc>(_announceKey).value_or(::MapDesc{});
+  CheckUpdate(desc.update_at, desc.url);
+}
+
+void MapLevelSource::OnSaveMapChanged() {
+  long long sum = 0;
+  for (const auto& s : _saveMap.stages) sum += s.level_count;
+  _levelCount = sum > INT_MAX ? INT_MAX : sum < 0 ? 0 : static_cast<int>(sum);
 }
 
 void MapLevelSource::OnDataDownloaded(const DownloadTask& task) {

@@ -1,5 +1,6 @@
 #pragma once
-// The scheme the normal and the special levels share: a built-in map with its stage files in the
+// A source of levels: the normal levels and the special ones are two of these (LevelMgr and
+// SpecifiedLevelMgr), each given its constants. A built-in map with its stage files in the
 // resources, and a newer map announced remotely, downloaded and stored under the data folder with its
 // stage files fetched on demand beside it. Until a stage file has arrived, its levels come from the
 // built-in map. One stage file is held in memory at a time.
@@ -21,10 +22,11 @@ class MapLevelSource {
     std::string defaultPath;    // resource path of the built-in map
     std::string saveParentKey;  // folder under the data folder
     std::string downloadKey;    // tag of this source's downloads and log lines
+    std::string announceKey;    // remote key announcing the newest map (update_at and url)
   };
 
   explicit MapLevelSource(Settings settings);
-  virtual ~MapLevelSource();
+  ~MapLevelSource();
   MapLevelSource(const MapLevelSource&) = delete;
   MapLevelSource& operator=(const MapLevelSource&) = delete;
 
@@ -39,6 +41,8 @@ class MapLevelSource {
 
   // Requests the announced map unless its version is the stored one's.
   void CheckUpdate(const std::string& updateAt, const std::string& url);
+  // The same with the announcement read now from the source's remote key.
+  void CheckUpdate();
 
   // "data_downloaded": stores a valid map or stage file of this source's own key.
   void OnDataDownloaded(const DownloadTask& task);
@@ -57,14 +61,14 @@ class MapLevelSource {
   int StageStartLevel() const { return _stageStartLevel; }
   int StageEndLevel() const { return _stageEndLevel; }
   const std::string& StageId() const { return _stageId; }
+  // Sum of level_count over the stages of the stored map (the built-in one when none is stored).
+  int LevelCount() const { return _levelCount; }
   // Where the stored file of a stage of the stored map lives.
   std::string StageFilePath(const std::string& stageId) const;
 
- protected:
-  // A new stored map has been adopted (at Init or on arrival).
-  virtual void OnSaveMapChanged() {}
-
  private:
+  // A new stored map has been adopted (at Init or on arrival): its level count is taken.
+  void OnSaveMapChanged();
   bool IsUsableMap(const MapData& map) const;
   void LoadBuiltInStage(int level);
   bool LoadStoredStage(const StagePos& pos, int level);
@@ -82,6 +86,8 @@ class MapLevelSource {
   std::string _saveParentKey;
   std::string _savePath;
   std::string _downloadKey;
+  std::string _announceKey;
+  int _levelCount = 0;
   MapData _defaultMap;
   MapData _saveMap;
   bool _isChangeStage = false;

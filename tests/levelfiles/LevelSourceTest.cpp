@@ -28,7 +28,7 @@ class LevelSourceTest : public LevelFilesTest {
     newerMap_ = Dump(newer);
   }
 
-  LevelMgr& Mgr() { return LevelMgr::Instance(); }
+  MapLevelSource& Mgr() { return LevelMgr::Instance(); }
   std::string Puzzle(int level) { return Mgr().GetLevel(level).puzzle_id; }
   fs::path SaveDir() const { return dataDir() / "cache"; }
   void StoreNewerMap() { Write(SaveDir() / "mapdata", newerMap_); }
