@@ -4,13 +4,9 @@
 //   LevelData d = LevelMgr::Instance().GetLevel(GData.Level);
 #include "levelfiles/MapLevelSource.h"
 
-struct LevelMgr {
+struct LevelMgr : MapSourceOf<LevelMgr> {
   static constexpr const char* kDefaultPath = "data/mapdata";
   static constexpr const char* kSaveParentKey = "cache";
   static constexpr const char* kDownloadKey = "【LevelMgr】";
   static constexpr const char* kAnnounceKey = "main_levels_config";
-
-  // Made on first use; main thread only.
-  static MapLevelSource& Instance();
-  static void ResetForTests();
 };

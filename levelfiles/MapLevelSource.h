@@ -8,6 +8,7 @@
 // Stored files: <data>/<saveParentKey>/mapdata, and each stage at
 // <data>/<saveParentKey>/<update_at of the stored map>/<stage_id>. Both names come from downloads,
 // so a map whose update_at or any stage_id is not a plain file name is refused as a whole.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,4 +104,24 @@ class MapLevelSource {
   };
   static constexpr size_t kMaxPending = 32;
   std::vector<Pending> _pending;
+};
+
+// The one source of a constants class C (kDefaultPath, kSaveParentKey, kDownloadKey, kAnnounceKey),
+// made on first use; main thread only.
+template <class C>
+struct MapSourceOf {
+  static MapLevelSource& Instance() {
+    auto& s = Slot();
+    if (!s)
+      s = std::make_unique<MapLevelSource>(
+          MapLevelSource::Settings{C::kDefaultPath, C::kSaveParentKey, C::kDownloadKey, C::kAnnounceKey});
+    return *s;
+  }
+  static void ResetForTests() { Slot().reset(); }
+
+ private:
+  static std::unique_ptr<MapLevelSource>& Slot() {
+    static std::unique_ptr<MapLevelSource> source;
+    return source;
+  }
 };

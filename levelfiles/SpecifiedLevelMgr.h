@@ -3,13 +3,9 @@
 // on the special map. Special levels beyond its LevelCount() are never offered.
 #include "levelfiles/MapLevelSource.h"
 
-struct SpecifiedLevelMgr {
+struct SpecifiedLevelMgr : MapSourceOf<SpecifiedLevelMgr> {
   static constexpr const char* kDefaultPath = "data/specified_level/mapdata";
   static constexpr const char* kSaveParentKey = "cache/specified";
   static constexpr const char* kDownloadKey = "【SpecifiedLevelMgr】";
   static constexpr const char* kAnnounceKey = "specified_levels_config";
-
-  // Made on first use; main thread only.
-  static MapLevelSource& Instance();
-  static void ResetForTests();
 };
