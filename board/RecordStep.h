@@ -1,10 +1,8 @@
 #pragma once
-// One finished pour, as kept on the controller's undo stack.
-
-class ITube;
+// One finished pour, as kept on the controller's undo stack: tubes by their index on the board.
 
 struct RecordStep {
-  ITube* OriginTube = nullptr;  // poured from
-  ITube* TargetTube = nullptr;  // poured into
-  int ChangeCount = 0;          // balls moved, at least 1
+  int OriginTube = -1;  // poured from
+  int TargetTube = -1;  // poured into
+  int ChangeCount = 0;  // balls moved, at least 1
 };

@@ -13,7 +13,7 @@
 #include "core/HintsEvent.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "rules/PourRules.h"
+#include "rules/PlayRules.h"
 
 namespace {
 constexpr int kTubeOrder = 0;
@@ -99,6 +99,7 @@ void TubeData::Disable() {
   _isSelected = false;
   _isAutoSteping = false;
   _importIndex = 0;
+  _boardIndex = -1;
   _manager = nullptr;
   ObjectData::Disable();
 }
@@ -208,11 +209,28 @@ rules::Tube TubeData::ToRules() const {
   rules::Tube t;
   t.capacity = _capacity;
   t.balls.reserve(_balls.size());
-  for (BallData* b : _balls) t.balls.push_back(b->Index());
+  for (BallData* b : _balls) {
+    t.balls.push_back(b->Index());
+    t.SetCovered(t.Count() - 1, b->IsOpenQuestion());
+    t.SetFull(t.Count() - 1, b->IsFull());
+  }
   return t;
 }
 
-std::vector<int> TubeData::Colors() const { return ToRules().balls; }
+rules::Board TubeData::RulesOf(std::vector<rules::Tube> tubes) const {
+  rules::Board b;
+  b.tubes = std::move(tubes);
+  b.daily = _manager && _manager->IsDailyChallenge();
+  b.question = _manager && _manager->IsQuestionRule();
+  return b;
+}
+
+std::vector<int> TubeData::Colors() const {
+  std::vector<int> out;
+  out.reserve(_balls.size());
+  for (BallData* b : _balls) out.push_back(b->Index());
+  return out;
+}
 
 std::vector<bool> TubeData::Covers() const {
   std::vector<bool> out;
@@ -222,10 +240,7 @@ std::vector<bool> TubeData::Covers() const {
 
 bool TubeData::CanImport(const ITube* tube) const {
   if (tube == nullptr) return false;
-  rules::Tube to;
-  to.capacity = tube->Capacity();
-  to.balls = tube->Colors();
-  return rules::CanPour(ToRules(), to);
+  return rules::CanPour(ToRules(), rules::Tube{tube->Capacity(), tube->Colors()});
 }
 
 BallData* TubeData::PopBall() {
@@ -240,15 +255,24 @@ void TubeData::PushToTube(IBall* ball) {
 }
 
 void TubeData::Import(ITube* tube) {
+  auto* target = dynamic_cast<TubeData*>(tube);
+  rules::Tube to;
+  if (target != nullptr) to = target->ToRules();
+  else if (tube != nullptr) to = rules::Tube{tube->Capacity(), tube->Colors()};
+  Import(tube, rules::PlayPourCount(RulesOf({}), ToRules(), to));
+}
+
+void TubeData::Import(ITube* tube, int count) {
+  if (tube == nullptr || count <= 0) return;
   _isMoving = true;
   tube->BeginImport();
   _importIndex = 0;
-  SendBall(tube);
+  SendBall(tube, count);
 }
 
-void TubeData::SendBall(ITube* target) {
-  const bool daily = _manager && _manager->IsDailyChallenge();
-  const bool question = _manager && _manager->IsQuestionRule();
+void TubeData::SendBall(ITube* target, int count) {
+  auto* to = dynamic_cast<TubeData*>(target);
+  const int targetIndex = to ? to->BoardIndex() : -1;
   for (;;) {
     const int i = _importIndex;
     std::vector<eng::Vec3> path;
@@ -259,18 +283,13 @@ void TubeData::SendBall(ITube* target) {
     if (ball == nullptr) break;
     target->PushToTube(ball);
 
-    bool next = true;
-    if (question && (_balls.empty() || _balls.back()->IsOpenQuestion())) next = false;
-    else if (!CanImport(target)) next = false;
-    else if (daily) next = _balls.back()->IsFull();
-
-    const int count = i + 1;
+    const bool next = i + 1 < count && !_balls.empty();
     std::function<void()> done;
     if (!next) {
-      done = [this, target, count] {
+      done = [this, target, targetIndex, moved = i + 1] {
         EndImport();
         target->EndImport();
-        if (_manager) _manager->OnMoveEnd(RecordStep{this, target, count});
+        if (_manager) _manager->OnMoveEnd(RecordStep{_boardIndex, targetIndex, moved});
       };
     }
     ball->MoveToPos(!next, std::move(path), BoardTiming::FlightDelay(i), std::move(done));
@@ -308,18 +327,24 @@ bool TubeData::IsIdentical() {
   const int n = t.Count();
   const bool all = _manager && _manager->IsAllCollected(top, n);
   if (!rules::IsTubeFinished(t, all ? n : -1)) return false;
-  if (_manager && (_manager->IsDailyChallenge() || _manager->IsQuestionRule())) {
-    for (BallData* b : _balls) {
-      b->SetQuestionState(false, 0.2f);
-      b->SetFullState();
-    }
-  }
-  if (_manager) {
-    // A ball near the middle, counted from the top.
-    const int fromTop = std::max(0, n / 2 - 1);
-    _manager->OnTubeCompleted(top, _balls[static_cast<size_t>(n - 1 - fromTop)]->WorldPos());
-  }
+  ShowFinished();
+  if (_manager) _manager->OnTubeCompleted(top, MiddleBallPos());
   return true;
+}
+
+void TubeData::ShowFinished() {
+  if (_manager == nullptr || !(_manager->IsDailyChallenge() || _manager->IsQuestionRule())) return;
+  for (BallData* b : _balls) {
+    b->SetQuestionState(false, 0.2f);
+    b->SetFullState();
+  }
+}
+
+eng::Vec3 TubeData::MiddleBallPos() const {
+  if (_balls.empty()) return _bottomPos;
+  const int n = static_cast<int>(_balls.size());
+  const int fromTop = std::max(0, n / 2 - 1);
+  return _balls[static_cast<size_t>(n - 1 - fromTop)]->WorldPos();
 }
 
 void TubeData::OnClick() {

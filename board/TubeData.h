@@ -36,6 +36,8 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   void BeginImport() override { _isMoving = true; }
   void EndImport() override;
   void Import(ITube* tube) override;
+  // The pour of `count` balls the controller decided on its board value.
+  void Import(ITube* tube, int count);
   bool CanImport(const ITube* tube) const override;
   ITube* InjectGameManager(IGameManager* manager) override;
   void PushToTube(IBall* ball) override;
@@ -63,7 +65,15 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   const std::vector<BallData*>& Balls() const { return _balls; }
   // The look the tube is drawn with (the theme's tube look once one is applied).
   const SkinTemplate& Look() const { return _look; }
+  // The tube as a value: colours bottom first with their cover and finished marks.
   rules::Tube ToRules() const;
+  // Its place on the board, named in the pours it reports.
+  void SetBoardIndex(int index) { _boardIndex = index; }
+  int BoardIndex() const { return _boardIndex; }
+  // The look of a finished tube: under the question or daily rule every ball shows its colour for good.
+  void ShowFinished();
+  // World position of the ball near the middle, counted from the top (where the lucky coin flies from).
+  eng::Vec3 MiddleBallPos() const;
   BaseClick* Click() const { return _click; }
 
  private:
@@ -74,7 +84,9 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   void LayoutLook();
   void ComputePos(eng::Vec3 pos);
   void UpdateTopY();
-  void SendBall(ITube* target);
+  void SendBall(ITube* target, int count);
+  // The board's rules as the controller has them in force.
+  rules::Board RulesOf(std::vector<rules::Tube> tubes) const;
   BallData* PopBall();
 
   IGameManager* _manager = nullptr;
@@ -95,4 +107,5 @@ class TubeData : public ObjectData, public ITube, public IPos, public ISize, pub
   bool _isSelected = false;
   float _height = 0.f;
   int _capacity = 0;
+  int _boardIndex = -1;
 };

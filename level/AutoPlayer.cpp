@@ -2,6 +2,7 @@
 
 #include "board/GameDefine.h"
 #include "board/TubeData.h"
+#include "rules/PlayRules.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "core/SafeMath.h"
@@ -134,7 +135,7 @@ void AutoPlayer::Tick(float dt) {
         Finish(false, "step " + std::to_string(_step + 1) + " names no pair of tubes");
         return;
       }
-      if (!from->CanImport(to)) {
+      if (rules::PlayPourCount(_mgr->BoardValue(), s[0], s[1]) <= 0) {
         Finish(false, "step " + std::to_string(_step + 1) + " (" + std::to_string(s[0]) + " -> " +
                           std::to_string(s[1]) + ") is refused");
         return;

@@ -24,6 +24,8 @@
 #include "levelfiles/LevelMgr.h"
 #include "levelfiles/SpecifiedLevelMgr.h"
 #include "rules/Board.h"
+#include "rules/LevelCheck.h"
+#include "rules/PlayRules.h"
 #include "state/ConfigMgr.h"
 
 GameMgr* GameMgr::Create(eng::Node* parent, bool vialynOne) {
@@ -144,7 +146,10 @@ void GameMgr::StartGameWith(const LevelData& level) {
   if (!_tubes.empty()) Clear(true);
   _levelWon = false;
   DelayGameOver = false;
-  _hasBoom = false;
+  // A replayed bomb level keeps its colour; the bomb set-up decides the rest.
+  const rules::Colour keptBomb = _board.bombColour;
+  _board = rules::Board{};
+  _board.bombColour = keptBomb;
   ResetTimer();
   _levelData = level;
   GData::Instance().CurLevelData = std::make_shared<const LevelData>(_levelData);
@@ -153,6 +158,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
   _capacity = FindMaxCapacity(_levelData.tubes);
   SetupBoom();
   LuckyCoin();
+  BuildBoardValue();
   EventMgr::Trigger(GEvent::GE_GameStart);
 
   tubeHeight = ComputeTubeHeight(_capacity);
@@ -171,6 +177,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
     auto* tube = PoolMgr::Instance().GetObject<TubeData>(TubeParentTran);
     tube->InjectGameManager(this);
     tube->SetAutoStep(_autoStepping);
+    tube->SetBoardIndex(i);
     _tubes.push_back(tube);
     const bool levelTube = i < levelTubes;
     int cap = _capacity;
@@ -181,15 +188,55 @@ void GameMgr::StartGameWith(const LevelData& level) {
       if (addEmptyTubeNum % _capacity != 0) cap = addEmptyTubeNum % _capacity;
       if (cap < _capacity) _stepTube = tube;
     }
+    if (!levelTube) _board.tubes.push_back(rules::Tube{cap, {}});
     tube->SetCapacity(cap);
     tube->SetPos(eng::Vec3{positions[static_cast<size_t>(i)], 0.f});
     tube->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(cap)});
     tube->SetSprite(&look);
     if (levelTube) tube->SetBalls(_levelData.tubes[static_cast<size_t>(i)]);
   }
-  if (_hasBoom) EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
+  if (_board.bombArmed) EventMgr::Trigger(GEvent::GE_ChangeStep, _board.bombLeft);
   BallAnalytics::OnLevelInit(Level(), _levelData.puzzle_id);
   OpenGuide(Level());
+}
+
+void GameMgr::BuildBoardValue() {
+  _board.daily = IsDailyChallenge();
+  _board.question = IsQuestionRule();
+  _board.tubes.clear();
+  for (const auto& slots : _levelData.tubes) {
+    // As the tubes fill: element 0 is the top slot; under the question rule only a ball there
+    // starts uncovered, in daily play none does.
+    rules::Tube t;
+    t.capacity = static_cast<int>(slots.size());
+    for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i) {
+      const int v = slots[static_cast<size_t>(i)];
+      if (v <= 0 || t.Free() <= 0) continue;
+      t.balls.push_back(v);
+      t.SetCovered(t.Count() - 1, _board.daily || (_board.question && i > 0));
+    }
+    _board.tubes.push_back(std::move(t));
+  }
+}
+
+std::string GameMgr::SetBoard(const std::vector<std::vector<int>>& tubes) {
+  if (tubes.empty()) return "a board needs at least one tube";
+  LevelData level = _levelData;
+  level.tubes.clear();
+  const int largest = std::max(_capacity, 1);
+  for (size_t i = 0; i < tubes.size(); ++i) {
+    const int cap = i < _levelData.tubes.size() ? static_cast<int>(_levelData.tubes[i].size()) : largest;
+    if (static_cast<int>(tubes[i].size()) > cap)
+      return "tube " + std::to_string(i) + " holds " + std::to_string(tubes[i].size()) + " balls, its capacity is " +
+             std::to_string(cap);
+    rules::Tube t{cap, tubes[i]};
+    level.tubes.push_back(t.ToLevelArray());
+  }
+  if (std::string e = rules::CheckLevel(level.tubes); !e.empty()) return e;
+  level.steps.clear();
+  Clear(true);
+  StartGameWith(level);
+  return {};
 }
 
 // ---------------------------------------------------------------- taps and pours
@@ -203,9 +250,11 @@ void GameMgr::OnTubeClick(ITube* tube) {
   } else if (_curTube == tube) {
     tube->CancelSelect(false);
     _curTube = nullptr;
-  } else if (_curTube->CanImport(tube)) {
-    ChangeBoomStep(-1);
-    _curTube->Import(tube);
+  } else if (rules::PlayPourCount(_board, IndexOf(_curTube), IndexOf(tube)) > 0) {
+    const bool armed = _board.bombArmed && _boomStepData;
+    const int count = rules::PlayPour(_board, IndexOf(_curTube), IndexOf(tube));
+    if (armed) RaiseBombLeft();
+    GetTube(IndexOf(_curTube))->Import(tube, count);
     _curTube = nullptr;
   } else {
     _curTube->CancelSelect(false);
@@ -228,8 +277,9 @@ void GameMgr::OnMoveEnd(const RecordStep& move_step) {
     BallAnalytics::OnLevelStart(Level(), _levelData.puzzle_id, isReplayed);
     EventMgr::Trigger(HintsEvent::OnLevelStart, _levelData.puzzle_id);
   }
-  if (move_step.TargetTube != nullptr && move_step.TargetTube->IsIdentical()) {
-    CreateWinFX(move_step.TargetTube->BottomPos());
+  rules::LandPour(_board, move_step.OriginTube, move_step.TargetTube);
+  if (CompleteTube(move_step.TargetTube)) {
+    CreateWinFX(GetTube(move_step.TargetTube)->BottomPos());
     GData::Instance().OpenVibration();
     if (AllFull() && !DelayGameOver) EndGame();
   }
@@ -251,25 +301,45 @@ void GameMgr::RemoveSelectTube(const std::string& name) {
 }
 
 bool GameMgr::AllFull() {
-  for (TubeData* t : _tubes) {
-    if (t->IsMoving()) return false;
-    if (!t->IsIdentical()) return false;
+  for (size_t i = 0; i < _tubes.size(); ++i) {
+    if (_tubes[i]->IsMoving()) return false;
+    if (!CompleteTube(static_cast<int>(i))) return false;
   }
   return true;
 }
 
+bool GameMgr::CompleteTube(int i) {
+  TubeData* tube = GetTube(i);
+  if (tube == nullptr || i >= static_cast<int>(_board.tubes.size())) return false;
+  const bool armed = _board.bombArmed;
+  if (!rules::FinishTube(_board, i)) return false;
+  const rules::Tube& value = _board.tubes[static_cast<size_t>(i)];
+  if (value.IsEmpty()) return true;
+  tube->ShowFinished();
+  if (armed && !_board.bombArmed) OnBombDefused();
+  if (value.Top() == _luckyCoinIndex) OnLuckyColourGathered(tube->MiddleBallPos());
+  return true;
+}
+
 void GameMgr::OnTubeCompleted(int colour, eng::Vec3 coinPos) {
-  if (_hasBoom && colour == _boomColorIndex) {
-    _hasBoom = false;
-    BallAnalytics::BoomFull(UseSteps());
-    EventMgr::Trigger(GEvent::ChangeBallSkin);
+  // A tube that ran its own completion test: the same effects as on the board value.
+  if (_board.bombArmed && colour == _board.bombColour) {
+    _board.bombArmed = false;
+    OnBombDefused();
   }
-  if (colour == _luckyCoinIndex) {
-    GData::Instance().SetLucyCoinData(false);
-    _luckyCoinIndex = -1;
-    EventMgr::Trigger(GEvent::ChangeBallSkin);
-    EventMgr::Trigger(GEvent::GE_LuckyCoin, coinPos);
-  }
+  if (colour == _luckyCoinIndex) OnLuckyColourGathered(coinPos);
+}
+
+void GameMgr::OnBombDefused() {
+  BallAnalytics::BoomFull(UseSteps());
+  EventMgr::Trigger(GEvent::ChangeBallSkin);
+}
+
+void GameMgr::OnLuckyColourGathered(eng::Vec3 coinPos) {
+  GData::Instance().SetLucyCoinData(false);
+  _luckyCoinIndex = -1;
+  EventMgr::Trigger(GEvent::ChangeBallSkin);
+  EventMgr::Trigger(GEvent::GE_LuckyCoin, coinPos);
 }
 
 void GameMgr::EndGame() {
@@ -322,6 +392,7 @@ void GameMgr::Clear(bool isResetGame) {
     PoolMgr::Instance().RecycleObject(t);
   }
   _tubes.clear();
+  _board.tubes.clear();
   _record.clear();
   if (!(isResetGame && !IsSpecialMode() && GData::Instance().IsNewUser() && VialynOne)) addEmptyTubeNum = 0;
   _stepTube = nullptr;
@@ -338,16 +409,20 @@ bool GameMgr::IsOnMoving() const {
 
 bool GameMgr::IsMoving() const { return IsOnMoving() || IsBoomLost() || DelayGameOver; }
 
+bool GameMgr::IsBoomLost() const { return rules::IsBombSpent(_board); }
+
+int GameMgr::IndexOf(const ITube* tube) const {
+  for (size_t i = 0; i < _tubes.size(); ++i)
+    if (_tubes[i] == tube) return static_cast<int>(i);
+  return -1;
+}
+
 TubeData* GameMgr::GetTube(int index) const {
   if (index < 0 || index >= static_cast<int>(_tubes.size())) return nullptr;
   return _tubes[static_cast<size_t>(index)];
 }
 
-int GameMgr::SelectedIndex() const {
-  for (size_t i = 0; i < _tubes.size(); ++i)
-    if (_tubes[i] == _curTube) return static_cast<int>(i);
-  return -1;
-}
+int GameMgr::SelectedIndex() const { return _curTube == nullptr ? -1 : IndexOf(_curTube); }
 
 void GameMgr::SetAutoStepping(bool on) {
   _autoStepping = on;

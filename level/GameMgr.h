@@ -19,6 +19,7 @@
 #include "level/BoomStepData.h"
 #include "level/LevelFlow.h"
 #include "levelfiles/LevelData.h"
+#include "rules/Board.h"
 #include "state/GData.h"
 
 class TubeData;
@@ -54,9 +55,9 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void OnMoveEnd(const RecordStep& move_step) override;
   float ComputeTubeHeight(int capacity) const override;
   bool IsDailyChallenge() const override;
-  bool HasBoom() const override { return _hasBoom; }
-  int RemainBoomStep() const override { return _remainBoomStep; }
-  int BoomColorIndex() const override { return _boomColorIndex; }
+  bool HasBoom() const override { return _board.bombArmed; }
+  int RemainBoomStep() const override { return _board.bombLeft; }
+  int BoomColorIndex() const override { return _board.bombColour > 0 ? _board.bombColour : -1; }
   int LuckyCoinIndex() const override { return _luckyCoinIndex; }
   const SkinBallColors& BallColors() const override { return _ballColors; }
   void OnTubeCompleted(int colour, eng::Vec3 coinPos) override;
@@ -64,6 +65,11 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
 
   // ---- the level ----
   const LevelData& CurrentLevelDesc() const { return _levelData; }
+  // The level as it stands: what every pour, undo and win is decided on.
+  const rules::Board& BoardValue() const { return _board; }
+  // Replaces the board on screen with the given tubes (bottom ball first); the tubes keep the
+  // level's capacities, extra ones the largest. Empty text, or why the tubes were refused.
+  std::string SetBoard(const std::vector<std::vector<int>>& tubes);
   LevelData GetLevelDataByMode();
   // Counts the balls per colour (keys in order of first appearance); the largest array length.
   int FindMaxCapacity(const std::vector<std::vector<int>>& list);
@@ -126,7 +132,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   // A continue after a lost bomb level: the countdown restarts at the next grant.
   void SetBoomStep();
   const BoomStepData* BoomSteps() const { return _boomStepData.get(); }
-  bool IsBoomLost() const { return _hasBoom && _remainBoomStep <= 0; }
+  bool IsBoomLost() const;
   void LuckyCoin();
   int GetLuckyCoinBall(const LuckCoinConfig& config);
   int GetLuckyCoinBallIndex();
@@ -201,6 +207,14 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void SubscribeEvents();
   void UnsubscribeEvents();
   void SetCurrentTubeEmpty();
+  int IndexOf(const ITube* tube) const;
+  // The completion of tube i decided on the board value, with its look and its effects (bomb
+  // defused, lucky coin gathered); repeated calls change nothing further.
+  bool CompleteTube(int i);
+  void OnBombDefused();
+  void OnLuckyColourGathered(eng::Vec3 coinPos);
+  void RaiseBombLeft();
+  void BuildBoardValue();
   void ReportLeftLevel();
   void SetupBoom();
   void CreateWinFX(eng::Vec3 pos);
@@ -228,9 +242,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool lockClickReset = false;
   bool hasLevelUpdated = false;
   float tubeHeight = 0.f;
-  bool _hasBoom = false;
-  int _remainBoomStep = 0;
-  int _boomColorIndex = -1;
+  rules::Board _board;
   int _luckyCoinIndex = -1;
   bool _isQuestionRule = false;
   ITube* _stepTube = nullptr;

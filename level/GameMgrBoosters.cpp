@@ -9,11 +9,19 @@
 #include "core/SafeMath.h"
 #include "level/GameMgr.h"
 #include "level/LevelHooks.h"
+#include "rules/PlayRules.h"
 #include "state/ConfigMgr.h"
 
 void GameMgr::UndoStep(const RecordStep& record_step) {
-  if (record_step.TargetTube == nullptr || record_step.OriginTube == nullptr) return;
-  record_step.TargetTube->Undo(record_step.OriginTube, record_step.ChangeCount);
+  TubeData* origin = GetTube(record_step.OriginTube);
+  TubeData* target = GetTube(record_step.TargetTube);
+  if (origin == nullptr || target == nullptr) return;
+  const bool armed = _board.bombArmed && _boomStepData;
+  if (_boomStepData) _board.bombGrant = _boomStepData->CurrentStep;
+  const bool given = rules::UndoPlayPour(_board, {record_step.OriginTube, record_step.TargetTube},
+                                         record_step.ChangeCount);
+  target->Undo(origin, record_step.ChangeCount);
+  if (armed && given) RaiseBombLeft();
 }
 
 void GameMgr::CancelAllSelected() {
@@ -36,9 +44,9 @@ void GameMgr::Undo() {
   SetCurrentTubeEmpty();
   const RecordStep last = _record.back();
   _record.pop_back();
-  UndoStep(last);
   ++undoStepNum;
-  ChangeBoomStep(+1);
+  // The pour given back to the bomb is announced after the count of undos has moved.
+  UndoStep(last);
   EventMgr::Trigger(GEvent::GE_UndoResult, true);
   lockClickUndo = true;
   Delay(ClickProtectTime, [this] { lockClickUndo = false; });
@@ -62,12 +70,16 @@ void GameMgr::AddTube() {
   const int n = addEmptyTubeNum % _capacity == 0 ? _capacity : addEmptyTubeNum % _capacity;
   auto* growing = dynamic_cast<TubeData*>(_stepTube);
   if (growing != nullptr) {
+    if (const int i = IndexOf(growing); i >= 0 && i < static_cast<int>(_board.tubes.size()))
+      _board.tubes[static_cast<size_t>(i)].capacity = n;
     growing->SetCapacity(n);
     growing->SetPos(growing->BottomPos());
   } else {
     growing = PoolMgr::Instance().GetObject<TubeData>(TubeParentTran);
     growing->InjectGameManager(this);
     growing->SetAutoStep(_autoStepping);
+    growing->SetBoardIndex(static_cast<int>(_tubes.size()));
+    _board.tubes.push_back(rules::Tube{n, {}});
     growing->SetCapacity(n);
     _stepTube = growing;
     _tubes.push_back(growing);

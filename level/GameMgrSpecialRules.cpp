@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "level/GameMgr.h"
+#include "rules/PlayRules.h"
 #include "state/ConfigMgr.h"
 
 namespace {
@@ -28,13 +29,15 @@ void GameMgr::SetupBoom() {
   if (mode == E_GameMode::Boom && _boomStepData) {
     // A replay of the bomb level: the same colour, the full budget again.
     _boomStepData->Reset();
-    _hasBoom = true;
+    _board.bombArmed = true;
     BoomReplayByCoinTime = 0;
-    _remainBoomStep = _boomStepData->GetPlaySteps();
+    _board.bombLeft = _boomStepData->GetPlaySteps();
+    _board.bombGrant = _boomStepData->CurrentStep;
     return;
   }
   _boomStepData.reset();
-  _boomColorIndex = -1;
+  _board.bombArmed = false;
+  _board.bombColour = rules::kNoColour;
   if (!IsSpecialMode()) return;
   const ::BoomConfig config = ConfigMgr::BoomConfig();
   const int level = Level();
@@ -50,23 +53,27 @@ void GameMgr::SetupBoom() {
   }
   GData::ChangeGameMode(E_GameMode::Boom);
   _boomStepData = std::move(steps);
-  _hasBoom = true;
+  _board.bombArmed = true;
   BoomReplayByCoinTime = 0;
-  _boomColorIndex = ballPoolDict[static_cast<size_t>(level % colors)].first;
-  _remainBoomStep = budget;
+  _board.bombColour = ballPoolDict[static_cast<size_t>(level % colors)].first;
+  _board.bombLeft = budget;
+  _board.bombGrant = _boomStepData->CurrentStep;
 }
 
 void GameMgr::ChangeBoomStep(int change_step) {
-  if (!_hasBoom || !_boomStepData) return;
-  if (change_step > 0 && _remainBoomStep >= _boomStepData->CurrentStep) return;
-  _remainBoomStep += change_step;
-  EventMgr::Trigger(GEvent::GE_ChangeStep, _remainBoomStep);
-  if (_remainBoomStep <= 0) BallAnalytics::BoomOver(UseSteps(), Level());
+  if (!_boomStepData) return;
+  _board.bombGrant = _boomStepData->CurrentStep;
+  if (rules::ChangeBombLeft(_board, change_step)) RaiseBombLeft();
+}
+
+void GameMgr::RaiseBombLeft() {
+  EventMgr::Trigger(GEvent::GE_ChangeStep, _board.bombLeft);
+  if (_board.bombLeft <= 0) BallAnalytics::BoomOver(UseSteps(), Level());
 }
 
 void GameMgr::SetBoomStep() {
-  if (!_hasBoom || !_boomStepData) return;
-  _remainBoomStep = 0;
+  if (!_board.bombArmed || !_boomStepData) return;
+  _board.bombLeft = 0;
   ChangeBoomStep(_boomStepData->GetPlaySteps());
 }
 
@@ -115,7 +122,7 @@ int GameMgr::GetLuckyCoinBall(const LuckCoinConfig& config) {
 int GameMgr::GetLuckyCoinBallIndex() {
   // The ball set in use names its coin colour.
   const int preferred = _ballColors.coin_index;
-  const int bomb = _hasBoom ? _boomColorIndex : -1;
+  const int bomb = _board.bombArmed ? _board.bombColour : -1;
   const auto has = [this](int colour) {
     return std::any_of(ballPoolDict.begin(), ballPoolDict.end(), [colour](const auto& e) { return e.first == colour; });
   };

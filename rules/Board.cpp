@@ -19,6 +19,37 @@ std::vector<int> Tube::ToLevelArray() const {
   return out;
 }
 
+void Tube::SetCovered(int k, bool on) {
+  if (k < 0 || k >= Count()) return;
+  if (static_cast<std::size_t>(k) >= covered.size()) {
+    if (!on) return;
+    covered.resize(balls.size(), false);
+  }
+  covered[static_cast<std::size_t>(k)] = on;
+}
+
+void Tube::SetFull(int k, bool on) {
+  if (k < 0 || k >= Count()) return;
+  if (static_cast<std::size_t>(k) >= full.size()) {
+    if (!on) return;
+    full.resize(balls.size(), false);
+  }
+  full[static_cast<std::size_t>(k)] = on;
+}
+
+void Tube::MoveTopTo(Tube& to) {
+  if (balls.empty()) return;
+  const int k = Count() - 1;
+  const Colour colour = balls.back();
+  const bool c = IsCovered(k), f = IsFull(k);
+  balls.pop_back();
+  if (covered.size() > balls.size()) covered.resize(balls.size());
+  if (full.size() > balls.size()) full.resize(balls.size());
+  to.balls.push_back(colour);
+  to.SetCovered(to.Count() - 1, c);
+  to.SetFull(to.Count() - 1, f);
+}
+
 Board Board::FromLevel(const std::vector<std::vector<int>>& levelTubes) {
   Board b;
   b.tubes.reserve(levelTubes.size());

@@ -95,6 +95,7 @@ class BoardFixture : public ::testing::Test {
     for (size_t i = 0; i < level.size(); ++i) {
       auto* t = PoolMgr::Instance().GetObject<TubeData>(layer);
       t->InjectGameManager(&ctl);
+      t->SetBoardIndex(static_cast<int>(i));
       const int cap = static_cast<int>(level[i].size());
       t->SetCapacity(cap);
       t->SetPos(eng::Vec3(pos[i], 0.f));

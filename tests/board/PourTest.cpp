@@ -34,8 +34,8 @@ TEST_F(Pour, MovesTheTopRunCutByTheTargetsFreeSlots) {
     RunUntilLandings(1);
     ASSERT_EQ(ctl.landings.size(), 1u);
     EXPECT_EQ(ctl.landings[0].step.ChangeCount, c.moved);
-    EXPECT_EQ(ctl.landings[0].step.OriginTube, tubes[0]);
-    EXPECT_EQ(ctl.landings[0].step.TargetTube, tubes[1]);
+    EXPECT_EQ(ctl.landings[0].step.OriginTube, 0);
+    EXPECT_EQ(ctl.landings[0].step.TargetTube, 1);
     EXPECT_EQ(tubes[0]->Colors(), c.source);
     EXPECT_EQ(tubes[1]->Colors(), c.target);
     EXPECT_FALSE(tubes[0]->IsMoving());

@@ -86,8 +86,8 @@ TEST_F(Controller, PoursBetweenDifferentPairsFlyAtTheSameTime) {
   Run(0.5);
   EXPECT_FALSE(mgr->IsOnMoving());
   ASSERT_EQ(mgr->Records().size(), 2u);
-  EXPECT_EQ(mgr->Records()[0].TargetTube, mgr->GetTube(1));
-  EXPECT_EQ(mgr->Records()[1].TargetTube, mgr->GetTube(3));
+  EXPECT_EQ(mgr->Records()[0].TargetTube, 1);
+  EXPECT_EQ(mgr->Records()[1].TargetTube, 3);
 }
 
 TEST_F(Controller, TheLevelIsWonOnlyWhenTheLastBallHasLanded) {
