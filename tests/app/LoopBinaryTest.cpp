@@ -186,6 +186,32 @@ TEST(LoopBinary, ALowRatingMailsTheFeedbackAndFiveStarsStartTheReview) {
   }
 }
 
+TEST(LoopBinary, InArabicTheRatingPanelIsMirroredTheFirstStarOnTheRightAndCloseTopRight) {
+  // Taps at the places of a 540 x 960 screen: the right end of the star row and the top corners.
+  struct Case {
+    const char* lang;
+    const char* tap;
+    nlohmann::json rate;  // null: the panel closed
+  };
+  const Case cases[] = {
+      {"en", "tap 419 517", {{"state", 3}, {"stars", 5}}},
+      {"ar", "tap 419 517", {{"state", 2}, {"stars", 1}}},
+      {"ar", "tap 455 268", nullptr},
+      {"en", "tap 85 268", nullptr},
+      {"ar", "tap 85 268", {{"state", 1}, {"stars", 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.tap);
+    Player p("loop_rate_rtl");
+    Result r = p.Run(std::string("--size 540x960 --lang ") + c.lang,
+                     std::string("set-level 5\nshow-panel Main\nframes 5\nshow-panel Rate\nwait 1\n") + c.tap +
+                         "\nwait 1\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.err << r.out;
+    ASSERT_EQ(r.Dumps().size(), 1u) << r.out;
+    EXPECT_EQ(r.Dumps()[0]["rate"], c.rate);
+  }
+}
+
 TEST(LoopBinary, TheMainScreenOffersTheFortuneWheelOncePerRaisedHint) {
   Player p("loop_wheel");
   Result r = p.Run("", "set-level 12\nframes 5\nkey back\nframes 5\ndump\nkey back\nwait 2\npress Main/PlayBtn\n"

@@ -249,9 +249,9 @@ def theme_view():
                                    {"name": "Text", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=48)}]},
                      tab("Conduit", -340, "70053"), tab("Background", 0, "70054"), tab("Color", 340, "70055")]},
                 {"name": "Content", "rect": {"stretch": [0, 230, 0, 280]},
+                 # The pager's scroll area is the screen's page view, added by ThemeView.
                  "children": [{"name": "ThemeContent", "rect": {"stretch": [0, 0, 0, 0]},
                                "image": {"color": "#00000000"},
-                               "scroll": {"content": "Viewport/Content", "horizontal": True, "vertical": False},
                                "children": [{"name": "Viewport", "rect": {"stretch": [0, 0, 0, 0]},
                                              "children": [{"name": "Content",
                                                            "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1],

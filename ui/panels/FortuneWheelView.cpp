@@ -10,6 +10,7 @@
 #include "state/GData.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
+#include "ui/widgets/TweenHelper.h"
 #include "ui/results/PanelAnim.h"
 
 static PanelRegistrar<FortuneWheelView> fortuneWheelViewRegistrar(EUIPanel::FortuneWheelView);
@@ -159,23 +160,20 @@ void FortuneWheelView::ClaimCoins(int sector) {
   eng::Tweens::Scale(*_coinPanel, 1.f, 0.3f);
   eng::Tweens::Fade(*group, 1.f, 0.2f);
   FadeWheel(0.f, 0.2f);
-  eng::Tweens::NewSequence(eng::TargetOf(*_coinPanel))
-      .AppendInterval(0.3f)
-      .Append(eng::Tweens::Value<float>(static_cast<float>(balance - amount), static_cast<float>(balance), 0.8f,
-                                        [this](const float& v) {
-                                          if (_coinText) _coinText->SetText(std::to_string(static_cast<int>(v)));
-                                        }))
-      .AppendCallback([this, group] {
-        eng::Tweens::Scale(*_coinPanel, 0.f, 0.3f);
-        eng::Tweens::Fade(*group, 0.f, 0.3f);
-        FadeWheel(1.f, 0.3f);
-      })
-      .AppendInterval(0.3f)
-      .AppendCallback([this] {
-        _coinPanel->SetActive(false);
-        RefreshCoins();
-        Model().EndClaim();
-      });
+  DelayDo(0.3f, [this, group, balance, amount] {
+    eng::Node* icon = _coinArea ? _coinArea->Find("Coin") : nullptr;
+    TweenHelper::CollectCoinAni(Layer(), balance - amount, balance, _coinPanel, _coinText,
+                                icon ? icon : _coinPanel, [this, group] {
+                                  eng::Tweens::Scale(*_coinPanel, 0.f, 0.3f);
+                                  eng::Tweens::Fade(*group, 0.f, 0.3f);
+                                  FadeWheel(1.f, 0.3f);
+                                  DelayDo(0.3f, [this] {
+                                    _coinPanel->SetActive(false);
+                                    RefreshCoins();
+                                    Model().EndClaim();
+                                  });
+                                });
+  });
 }
 
 void FortuneWheelView::ClaimBooster(int sector) {

@@ -14,7 +14,6 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
-#include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/tween/NodeTweens.h"
 #include "level/BoosterButtons.h"
@@ -27,8 +26,9 @@
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/coins/CoinArea.h"
-#include "ui/coins/CoinFlight.h"
 #include "ui/panels/UIAdsHint.h"
+#include "ui/widgets/CheckSafeArea.h"
+#include "ui/widgets/TweenHelper.h"
 
 static PanelRegistrar<GameView> gameViewRegistrar(EUIPanel::Game);
 
@@ -87,6 +87,8 @@ GameView::~GameView() = default;
 
 void GameView::OnCreate() {
   eng::Node* root = GetNode();
+  // The buttons stay clear of notches and rounded corners.
+  root->AddComponent<CheckSafeArea>();
   SettingBtn = root->Find("SettingBtn");
   SettingImg = RegistCompent<eng::Image>(root, "SettingBtn/SettingImg");
   UndoParent = root->Find("UndoParent");
@@ -274,7 +276,14 @@ void GameView::OnGameStart() {
   // The coin flight needs a counter to fly to; without one the lucky coin just pays.
   if (coins && _coinArea != nullptr) {
     _luckyCoin->PlayFlight = [this](eng::Vec3 from, int before, int after, int iconCount, std::function<void()> done) {
-      CoinFlight::Play(GetNode(), from, _coinArea, after - before, iconCount, std::move(done));
+      // The coins start where the coin ball was, in the screen's units; the counter counts itself.
+      eng::Vec3 start = from;
+      if (eng::Canvas* canvas = eng::Canvas::Of(GetNode())) {
+        const eng::Vec2 at = canvas->ScreenToCanvas(eng::Engine::Get().MainCamera().WorldToScreen(from));
+        start = {at.x, at.y, 0.f};
+      }
+      TweenHelper::CollectCoinAni(Layer(), before, after, GetNode(), nullptr, _coinArea->CoinIcon(), std::move(done),
+                                  iconCount, start);
     };
   } else {
     _luckyCoin->PlayFlight = nullptr;
@@ -425,15 +434,4 @@ void GameView::ChangeUIShowByScreenSize() {
     _wide = wide;
     PlaceButtons();
   }
-  FitSafeArea();
-}
-
-void GameView::FitSafeArea() {
-  eng::Canvas* canvas = eng::Canvas::Of(GetNode());
-  eng::RectTransform* r = GetNode()->Rect();
-  if (canvas == nullptr || r == nullptr || canvas->ScaleFactor() <= 0.f) return;
-  const float s = canvas->ScaleFactor();
-  const eng::RectF safe = eng::Screen::SafeArea();
-  const float w = static_cast<float>(eng::Screen::Width()), h = static_cast<float>(eng::Screen::Height());
-  r->SetStretch({safe.x / s, (h - safe.y - safe.h) / s}, {(w - safe.x - safe.w) / s, safe.y / s});
 }

@@ -70,7 +70,6 @@ class GameView : public BasePanel {
   void ApplyBoosterState();
   void OnAddButtonChanged(bool interactable);
   void PlaceButtons();
-  void FitSafeArea();
   bool Moving() const;
   bool VariantOne() const;
 

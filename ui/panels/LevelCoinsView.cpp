@@ -16,6 +16,7 @@
 #include "ui/results/LevelResultRules.h"
 #include "ui/results/PanelAnim.h"
 #include "ui/results/RewardAd.h"
+#include "ui/widgets/TweenHelper.h"
 
 static PanelRegistrar<LevelCoinsView> levelCoinsViewRegistrar(EUIPanel::LevelCoinView);
 
@@ -157,9 +158,8 @@ void LevelCoinsView::Collect(int m) {
     finish();
     return;
   }
-  // The balance counts up once the coins have flown to it, then the panel goes.
-  DelayDo(0.5f, [this, before, after, finish] {
-    EventMgr::Trigger(GEvent::ChangeCoins, after - before);
-    PanelAnim::CountUp(*_coinTex, before, after, 0.8f, [this, finish] { DelayDo(0.2f, finish); });
-  });
+  // The balance counts up once the first coin has flown to it; the panel goes when the last is in.
+  eng::Node* icon = GetNode()->Find("CoinArea");
+  TweenHelper::CollectCoinAni(Layer(), before, after, GetNode(), _coinTex, icon ? icon : _coinTex->GetNode(),
+                              [this, finish] { DelayDo(0.2f, finish); });
 }

@@ -11,7 +11,9 @@
 #include "state/GData.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
+#include "ui/localization/LocalizationHelper.h"
 #include "ui/rating/CommentManager.h"
+#include "ui/widgets/UIRatingStars.h"
 
 static PanelRegistrar<RateView> rateViewRegistrar(EUIPanel::Rate);
 
@@ -24,13 +26,9 @@ void RateView::OnCreate() {
   eng::Node* root = GetNode();
   _root = root->Find("Root");
   for (int i = 0; i < 3; ++i) _nodes[i] = root->Find(kNodeNames[i]);
-  _enterStars = root->Find("Root/EnterNode/Stars");
-  _feedbackStars = root->Find("Root/FeedbackNode/Stars");
-  for (int s = 1; s <= 5; ++s) {
-    const std::string star = "/Star" + std::to_string(s);
-    RegistBtnAndClick(_enterStars, star, [this, s] { OnStar(s, false); });
-    RegistBtnAndClick(_feedbackStars, star, [this, s] { OnStar(s, true); });
-  }
+  _enterStars = MakeStars("Root/EnterNode/Stars");
+  _feedbackStars = MakeStars("Root/FeedbackNode/Stars");
+  _closeBtn = root->Find("Root/CloseBtn");
   _feedbackTitle = RegistCompent<eng::Text>(root, "Root/FeedbackNode/TitleTex");
   _feedbackDetail = RegistCompent<eng::Text>(root, "Root/FeedbackNode/DetailTex");
   _inputText = RegistCompent<eng::Text>(root, "Root/FeedbackNode/Input/Text");
@@ -51,9 +49,10 @@ void RateView::OnEnter() {
   _committing = false;
   _closing = false;
   SetFeedbackText("");
-  ShowStars(_enterStars, 0);
-  ShowStars(_feedbackStars, 0);
   SetState(RATING_STATE_ENTER);
+  if (_enterStars) _enterStars->ResetStarts();
+  if (_feedbackStars) _feedbackStars->ResetStarts();
+  LayOutForLanguage();
   if (_root && _root->Rect()) {
     eng::Node* r = _root;
     eng::TweenMgr::Get().KillTarget(r);
@@ -79,21 +78,45 @@ void RateView::SetState(State state) {
   if (!atOnce) eng::Tweens::Fade(*group, 1.f, 0.5f);
 }
 
-void RateView::ShowStars(eng::Node* row, int stars) {
-  if (!row) return;
-  for (int s = 1; s <= 5; ++s) {
-    eng::Node* star = row->Find("Star" + std::to_string(s));
-    if (!star) continue;
-    if (eng::Node* on = star->Find("On")) on->SetActive(s <= stars);
-    if (eng::Node* off = star->Find("Off")) off->SetActive(s > stars);
-  }
+UIRatingStars* RateView::MakeStars(const char* path) {
+  eng::Node* row = GetNode()->Find(path);
+  if (row == nullptr) return nullptr;
+  for (int s = 1; s <= 5; ++s)
+    if (eng::Node* star = row->Find("Star" + std::to_string(s))) star->GetOrAddComponent<UIRatingStarItem>()->Id = s;
+  auto* stars = row->GetOrAddComponent<UIRatingStars>();
+  stars->OnValueChanged = [this](int value) {
+    if (!_showingStars) OnStar(value);
+  };
+  return stars;
 }
 
-void RateView::OnStar(int stars, bool feedbackRow) {
+void RateView::ShowStars(UIRatingStars* row, int stars) {
+  if (!row) return;
+  _showingStars = true;
+  row->SetValue(stars);
+  _showingStars = false;
+}
+
+void RateView::LayOutForLanguage() {
+  _isRtl = LocalizationHelper::IsRightToLeft();
+  if (_enterStars) _enterStars->IsRTL(_isRtl);
+  if (_feedbackStars) _feedbackStars->IsRTL(_isRtl);
+  if (_closeBtn && _closeBtn->Rect()) {
+    const float side = _isRtl ? 1.f : 0.f;
+    _closeBtn->Rect()->SetAnchors({side, 1.f}, {side, 1.f});
+    _closeBtn->Rect()->SetAnchoredPosition({_isRtl ? -80.f : 80.f, -80.f});
+  }
+  const eng::TextAlign field = _isRtl ? eng::TextAlign::UpperRight : eng::TextAlign::UpperLeft;
+  if (_inputText) _inputText->SetAlignment(field);
+  if (_placeholder)
+    if (auto* hint = _placeholder->GetComponent<eng::Text>()) hint->SetAlignment(field);
+}
+
+void RateView::OnStar(int stars) {
   if (_committing || _state == RATING_STATE_THANKS) return;
   _stars = stars;
-  ShowStars(feedbackRow ? _feedbackStars : _enterStars, stars);
   if (_state == RATING_STATE_FEEDBACK) {
+    ShowStars(_feedbackStars, stars);
     RefreshFeedbackTexts();
     return;
   }

@@ -9,6 +9,7 @@
 namespace eng {
 class Text;
 }
+class UIRatingStars;
 
 class RateView : public BasePanel {
  public:
@@ -30,16 +31,22 @@ class RateView : public BasePanel {
 
  private:
   void SetState(State state);
-  void OnStar(int stars, bool feedbackRow);
-  void ShowStars(eng::Node* row, int stars);
+  // The star widget of a row, its presses reported to OnStar.
+  UIRatingStars* MakeStars(const char* path);
+  void OnStar(int stars);
+  // Shows a count on a widget without it counting as the player's choice.
+  void ShowStars(UIRatingStars* row, int stars);
+  // Mirrors the close button, the stars and the feedback field for right-to-left languages.
+  void LayOutForLanguage();
   void RefreshFeedbackTexts();
   void Commit(int stars, const std::string& text);
   void Dismiss();
 
   eng::Node* _root = nullptr;
   eng::Node* _nodes[3] = {nullptr, nullptr, nullptr};
-  eng::Node* _enterStars = nullptr;
-  eng::Node* _feedbackStars = nullptr;
+  UIRatingStars* _enterStars = nullptr;
+  UIRatingStars* _feedbackStars = nullptr;
+  eng::Node* _closeBtn = nullptr;
   eng::Text* _feedbackTitle = nullptr;
   eng::Text* _feedbackDetail = nullptr;
   eng::Text* _inputText = nullptr;
@@ -51,4 +58,6 @@ class RateView : public BasePanel {
   std::string _feedback;
   bool _committing = false;
   bool _closing = false;
+  bool _showingStars = false;
+  bool _isRtl = false;
 };

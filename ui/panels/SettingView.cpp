@@ -3,22 +3,17 @@
 #include "analytics/BallAnalytics.h"
 #include "core/BuildInfo.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
-#include "engine/tween/NodeTweens.h"
 #include "sdk/ZelkoSDK.h"
 #include "state/GData.h"
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/rating/MailMgr.h"
 #include "ui/rating/Share.h"
+#include "ui/widgets/UIToggle.h"
 
 static PanelRegistrar<SettingView> settingViewRegistrar(EUIPanel::Setting);
-
-namespace {
-constexpr float kKnobX = 50.f;
-const eng::Color kOnColour = eng::Color::FromRgb(0x2FAF68);
-const eng::Color kOffColour = eng::Color::FromRgb(0x5B6585);
-}  // namespace
 
 void SettingView::OnCreate() {
   eng::Node* root = GetNode();
@@ -31,12 +26,12 @@ void SettingView::OnCreate() {
   RegistBtnAndClick(root, "Box/ShareBtn", [] { Share::MoreShare(); });
   RegistBtnAndClick(root, "Box/TermsBtn", [] { ZelkoSDK::OpenTermsPage(); });
   RegistBtnAndClick(root, "Box/PrivacyBtn", [] { ZelkoSDK::OpenPrivacyPage(); });
-  _soundTgl.node = root->Find("Box/Switches/SoundRow/SoundTgl");
-  _musicTgl.node = root->Find("Box/Switches/MusicRow/MusicTgl");
-  _vibrationTgl.node = root->Find("Box/Switches/VibrationRow/VibrationTgl");
-  if (_soundTgl.node) RegistBtnAndClick(_soundTgl.node, "", [this] { OnSound(); });
-  if (_musicTgl.node) RegistBtnAndClick(_musicTgl.node, "", [this] { OnMusic(); });
-  if (_vibrationTgl.node) RegistBtnAndClick(_vibrationTgl.node, "", [this] { OnVibration(); });
+  _soundTgl = MakeSwitch("Box/Switches/SoundRow/SoundTgl");
+  _musicTgl = MakeSwitch("Box/Switches/MusicRow/MusicTgl");
+  _vibrationTgl = MakeSwitch("Box/Switches/VibrationRow/VibrationTgl");
+  if (_soundTgl) _soundTgl->OnClick.Add([this](bool on) { OnSound(on); });
+  if (_musicTgl) _musicTgl->OnClick.Add([this](bool on) { OnMusic(on); });
+  if (_vibrationTgl) _vibrationTgl->OnClick.Add([this](bool on) { OnVibration(on); });
   _versionTex = RegistCompent<eng::Text>(root, "Box/VersionTex");
 }
 
@@ -54,38 +49,40 @@ std::string SettingView::VersionText() {
   return LocalizedText::Lookup("70008") + " " + ZelkoSDK::AppVersion() + " " + BuildInfo::BundleVersion;
 }
 
+UIToggle* SettingView::MakeSwitch(const char* path) {
+  eng::Node* node = GetNode()->Find(path);
+  if (node == nullptr) return nullptr;
+  // The switch's own picture follows its state.
+  auto* look = node->GetOrAddComponent<UIToggleItem>();
+  look->_onSpt = eng::Resources::LoadTexture("ui/art/toggle_on");
+  look->_offSpt = eng::Resources::LoadTexture("ui/art/toggle_off");
+  node->GetOrAddComponent<eng::Image>();
+  return node->AddComponent<UIToggle>();
+}
+
 void SettingView::Refresh() {
   BallAnalytics::ShowSettingPage();
   auto& g = GData::Instance();
-  Show(_soundTgl, g.Sound());
-  Show(_vibrationTgl, g.Vibration());
-  Show(_musicTgl, g.Music());
+  // Setting a switch never calls its handler.
+  if (_soundTgl) _soundTgl->SetIsOn(g.Sound());
+  if (_vibrationTgl) _vibrationTgl->SetIsOn(g.Vibration());
+  if (_musicTgl) _musicTgl->SetIsOn(g.Music());
   if (_versionTex) _versionTex->SetText(VersionText());
 }
 
-void SettingView::Show(Switch& s, bool on) {
-  s.on = on;
-  if (!s.node) return;
-  if (auto* img = s.node->GetComponent<eng::Image>()) img->SetColor(on ? kOnColour : kOffColour);
-  if (eng::Node* knob = s.node->Find("Knob")) eng::Tweens::AnchorPosX(*knob, on ? kKnobX : -kKnobX, 0.12f);
+void SettingView::OnSound(bool on) {
+  GData::Instance().SetSound(on);
+  BallAnalytics::OnAudioBtnClick(on);
 }
 
-void SettingView::OnSound() {
-  Show(_soundTgl, !_soundTgl.on);
-  GData::Instance().SetSound(_soundTgl.on);
-  BallAnalytics::OnAudioBtnClick(_soundTgl.on);
-}
-
-void SettingView::OnMusic() {
-  Show(_musicTgl, !_musicTgl.on);
+void SettingView::OnMusic(bool on) {
   auto& g = GData::Instance();
-  g.SetMusic(_musicTgl.on);
+  g.SetMusic(on);
   g.SetPlayerChangeMusic(true);
-  BallAnalytics::OnMusicBtnClick(_musicTgl.on);
+  BallAnalytics::OnMusicBtnClick(on);
 }
 
-void SettingView::OnVibration() {
-  Show(_vibrationTgl, !_vibrationTgl.on);
-  GData::Instance().SetVibration(_vibrationTgl.on);
-  BallAnalytics::OnVibrationBtnClick(_vibrationTgl.on);
+void SettingView::OnVibration(bool on) {
+  GData::Instance().SetVibration(on);
+  BallAnalytics::OnVibrationBtnClick(on);
 }

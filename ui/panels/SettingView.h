@@ -8,6 +8,7 @@
 namespace eng {
 class Text;
 }
+class UIToggle;
 
 class SettingView : public BasePanel {
  public:
@@ -20,17 +21,15 @@ class SettingView : public BasePanel {
   static std::string VersionText();
 
  private:
-  struct Switch {
-    eng::Node* node = nullptr;
-    bool on = false;
-  };
   void Refresh();
-  // Shows a switch's state without acting on it.
-  static void Show(Switch& s, bool on);
-  void OnSound();
-  void OnMusic();
-  void OnVibration();
+  // The switch at path with the shared switch art; null when the template has none there.
+  UIToggle* MakeSwitch(const char* path);
+  void OnSound(bool on);
+  void OnMusic(bool on);
+  void OnVibration(bool on);
 
-  Switch _soundTgl, _musicTgl, _vibrationTgl;
+  UIToggle* _soundTgl = nullptr;
+  UIToggle* _musicTgl = nullptr;
+  UIToggle* _vibrationTgl = nullptr;
   eng::Text* _versionTex = nullptr;
 };

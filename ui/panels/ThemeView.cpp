@@ -23,6 +23,9 @@
 #include "ui/UIMgr.h"
 #include "ui/panels/PageDragRouter.h"
 #include "ui/results/RewardAd.h"
+#include "ui/widgets/TweenHelper.h"
+#include "ui/widgets/UIPageItem.h"
+#include "ui/widgets/UIPageView.h"
 
 static PanelRegistrar<ThemeView> themeViewRegistrar(EUIPanel::ThemeView);
 
@@ -30,6 +33,9 @@ namespace {
 constexpr const char* kTabs[] = {"Conduit", "Background", "Color"};
 constexpr const char* kTitles[] = {"70053", "70054", "70055"};
 constexpr float kPageSeconds = 0.2f;
+
+// A list page of the pager; selecting one does nothing more than the screen's page change does.
+class ThemePage : public UIPageItem {};
 
 bool VariantOne() {
   const GameMgr* mgr = GameMgr::Current();
@@ -61,7 +67,12 @@ void ThemeView::OnCreate() {
     t->SetText("+" + std::to_string(ThemeConfig::Instance().ADCoins));
   ShowCoins(GData::Instance().Coins());
 
-  ui_page_view = RegistCompent<eng::ScrollArea>(root, "Content/ThemeContent");
+  if (eng::Node* pager = root->Find("Content/ThemeContent")) {
+    ui_page_view = pager->AddComponent<UIPageView>();
+    ui_page_view->SetHorizontal(true);
+    ui_page_view->SetVertical(false);
+    ui_page_view->SetContent(pager->Find("Viewport/Content"));
+  }
   ThemeItemActions actions{[this](ThemeElement& e) { OnItemPress(e); }, [this](ThemeElement& e) { OnBuy(e); },
                            [this](ThemeElement& e) { OnClaim(e); }};
   std::array<std::vector<ThemeElement*>, 3> byKind;
@@ -72,8 +83,12 @@ void ThemeView::OnCreate() {
     eng::Node* page = _lists[k]->Page();
     auto* list = page ? page->GetComponent<eng::ScrollArea>() : nullptr;
     if (list && list->Content()) list->Content()->AddComponent<PageDragRouter>()->Init(list, ui_page_view);
+    if (page) page->AddComponent<ThemePage>();
   }
-  ShowPage(0, false);
+  if (ui_page_view && ui_page_view->Content()) {
+    ui_page_view->PageChanged.Add([this](int kind) { OnPageShown(kind); });
+    ui_page_view->Init(0);
+  }
 }
 
 void ThemeView::OnEnter() {
@@ -130,33 +145,21 @@ void ThemeView::LayoutPages() {
     page->Rect()->SetSizeDelta({width, page->Rect()->SizeDelta().y});
     page->Rect()->SetAnchoredPosition({width * static_cast<float>(k), page->Rect()->AnchoredPosition().y});
   }
-  ShowPage(_page, false);
+  if (ui_page_view) ui_page_view->SetIndex(_page, false);
 }
 
 void ThemeView::Update(float /*dt*/) {
   if (!ui_page_view || !ui_page_view->Content() || !ui_page_view->GetNode()->Rect()) return;
   LayoutPages();
-  // A swipe of the pager ends on the nearest page.
-  const bool dragging = ui_page_view->IsDragging();
-  if (_dragging && !dragging) {
-    const float width = ui_page_view->GetNode()->Rect()->Size().x;
-    const float x = -ui_page_view->ContentOffset().x;
-    const int page = width > 0.f ? static_cast<int>(std::lround(x / width)) : _page;
-    ShowPage(page < 0 ? 0 : (page > 2 ? 2 : page));
-  }
-  _dragging = dragging;
 }
 
 void ThemeView::ShowPage(int kind, bool animate) {
+  if (ui_page_view) ui_page_view->SetIndex(kind, animate, {}, kPageSeconds);
+  OnPageShown(kind);
+}
+
+void ThemeView::OnPageShown(int kind) {
   _page = kind;
-  if (ui_page_view && ui_page_view->Content() && ui_page_view->GetNode()->Rect()) {
-    eng::Node* content = ui_page_view->Content();
-    const float x = -ui_page_view->GetNode()->Rect()->Size().x * static_cast<float>(kind);
-    ui_page_view->StopMovement();
-    eng::TweenMgr::Get().KillTarget(content);
-    if (animate) eng::Tweens::AnchorPosX(*content, x, kPageSeconds);
-    else ui_page_view->SetContentOffset({x, ui_page_view->ContentOffset().y});
-  }
   SetPageLook(kind);
   RefreshKind(static_cast<ThemeType>(kind));
 }
@@ -249,8 +252,15 @@ void ThemeView::AdReward() {
   const int before = g.Coins();
   g.AddCoins(ThemeConfig::Instance().ADCoins, GetRewardType::WatchAD);
   const int after = g.Coins();
-  if (_coinText) CountCoins(before, after, [this] { play_able = true; });
-  else play_able = true;
+  // The coins fly from the button to the counter, which counts up as the first arrives.
+  eng::Node* icon = GetNode()->Find("Root/TopArea/CoinArea/Coin");
+  if (_coinText && icon && _claimButton) {
+    TweenHelper::CollectCoinAni(Layer(), before, after, GetNode(), nullptr, icon, [this] { play_able = true; }, 10,
+                                _claimButton->Position());
+  } else {
+    if (_coinText) CountCoins(before, after);
+    play_able = true;
+  }
   if (_adFace) _adFace->SetActive(false);
   if (_timerFace) _timerFace->SetActive(true);
   ThemeTimer::Instance().OnStart(ThemeConfig::Instance().ADSeconds,

@@ -12,9 +12,9 @@
 
 namespace eng {
 class Text;
-class ScrollArea;
 }  // namespace eng
 class ThemeElement;
+class UIPageView;
 
 class ThemeView : public BasePanel {
  public:
@@ -34,6 +34,8 @@ class ThemeView : public BasePanel {
  private:
   void LayoutPages();
   void ShowPage(int kind, bool animate = true);
+  // The pager reached page `kind` (a tab, a swipe or a snap).
+  void OnPageShown(int kind);
   void SetPageLook(int kind);
   void RefreshAll();
   void RefreshKind(ThemeType kind);
@@ -55,11 +57,10 @@ class ThemeView : public BasePanel {
   std::string ComeView;
   std::string current_title_key = "70053";
   int _page = 0;
-  bool _dragging = false;
   float _pageWidth = 0.f;
   std::array<eng::Node*, 3> type_map{};
   std::array<std::unique_ptr<ItemScroll>, 3> _lists;
-  eng::ScrollArea* ui_page_view = nullptr;
+  UIPageView* ui_page_view = nullptr;
   eng::Text* _title = nullptr;
   eng::Text* _coinText = nullptr;
   eng::Node* _claimButton = nullptr;
