@@ -27,6 +27,7 @@ class Image : public Graphic {
   // Top-to-bottom gradient multiplied by the colour (no texture, Rect shape only).
   void SetGradient(Color top, Color bottom) { gradient_ = true; top_ = top; bottom_ = bottom; }
   void ClearGradient() { gradient_ = false; }
+  bool HasGradient() const { return gradient_; }
 
   ImageType Type() const { return type_; }
   void SetType(ImageType t) { type_ = t; }

@@ -42,12 +42,7 @@ Vec2 Text::PreferredSize(float maxWidth) const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Text::Draw(const DrawContext& ctx) {
-  if (text_.empty()) return;
-  Color c = DrawColor();
-  if (c.a <= 0.f) return;
-  float scale = ctx.PixelScale();
-  if (scale <= 0.f) return;
+TextRequest Text::RequestAt(float scale) const {
   RectF r = Bounds();
   TextRequest req;
   req.text = text_;
@@ -74,22 +69,52 @@ void Text::Draw(const DrawContext& ctx) {
     }
     req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
   }
-  Texture* tex = ctx.GetRenderer().TextTexture(req);
-  if (!tex) return;
-  float tw = static_cast<float>(tex->Width()) / scale, th = static_cast<float>(tex->Height()) / scale;
-  int ha = HAlign(align_), va = VAlign(align_);
+  return req;
+}
+
+namespace {
+// Where the picture of a tw x th text (local units) sits in its rectangle.
+RectF Place(RectF r, TextAlign align, float tw, float th) {
+  int ha = HAlign(align), va = VAlign(align);
   float x = ha == 0 ? r.x : ha == 1 ? r.x + (r.w - tw) * 0.5f : r.x + r.w - tw;
   float y = va == 0 ? r.y + r.h - th : va == 1 ? r.y + (r.h - th) * 0.5f : r.y;
+  return {x, y, tw, th};
+}
+}  // namespace
+
+Text::Drawn Text::DrawnAt(float scale) const {
+  Drawn out;
+  if (text_.empty() || scale <= 0.f) return out;
+  const TextRequest req = RequestAt(scale);
+  out.pixelSize = req.pixelSize;
+  const RectF r = Bounds();
+  int tw = 0, th = 0;
+  if (!Renderer::MeasureText(req, tw, th)) return out;
+  out.picture = Place(r, align_, static_cast<float>(tw) / scale, static_cast<float>(th) / scale);
+  out.fits = FitsRect(req, r.w * scale, r.h * scale, VAlign(align_));
+  return out;
+}
+
+void Text::Draw(const DrawContext& ctx) {
+  if (text_.empty()) return;
+  Color c = DrawColor();
+  if (c.a <= 0.f) return;
+  float scale = ctx.PixelScale();
+  if (scale <= 0.f) return;
+  const TextRequest req = RequestAt(scale);
+  Texture* tex = ctx.GetRenderer().TextTexture(req);
+  if (!tex) return;
+  RectF at = Place(Bounds(), align_, static_cast<float>(tex->Width()) / scale, static_cast<float>(tex->Height()) / scale);
   // Snap to whole pixels when unrotated and unscaled in x: crisp glyphs.
   const Affine2& m = ctx.ToScreen();
   if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f) {
-    Vec2 s = m.Apply({x, y + th});
+    Vec2 s = m.Apply({at.x, at.y + at.h});
     Vec2 snapped{std::round(s.x), std::round(s.y)};
-    x += (snapped.x - s.x) / m.a;
-    y += (snapped.y - s.y) / m.d;
+    at.x += (snapped.x - s.x) / m.a;
+    at.y += (snapped.y - s.y) / m.d;
   }
   // The picture is white glyphs (over a black outline, which the tint leaves black).
-  ctx.DrawTexture(*tex, {x, y, tw, th}, c);
+  ctx.DrawTexture(*tex, at, c);
 }
 
 }  // namespace eng

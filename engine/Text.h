@@ -7,6 +7,8 @@
 
 namespace eng {
 
+struct TextRequest;
+
 enum class TextAlign {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
@@ -46,6 +48,16 @@ class Text : public Graphic {
   // Size the text needs at its font size (canvas units); wrapped at maxWidth when > 0.
   Vec2 PreferredSize(float maxWidth = 0.f) const;
 
+  // How it is drawn at `scale` screen pixels per canvas unit: the glyphs' pixel size (after any
+  // shrinking), the local rectangle its picture covers, and whether the glyphs stay inside its own
+  // rectangle. Layout checks read it; Draw places the picture the same way.
+  struct Drawn {
+    int pixelSize = 0;
+    RectF picture{};
+    bool fits = true;
+  };
+  Drawn DrawnAt(float scale) const;
+
   void Draw(const DrawContext& ctx) override;
 
  private:
@@ -59,8 +71,10 @@ class Text : public Graphic {
   float outline_ = 0.f;
   std::string family_ = "Noto Sans";
   // The size auto-shrink settled on, kept while nothing that decides it changes.
-  std::string fitKey_;
-  float fitSize_ = 0.f;
+  mutable std::string fitKey_;
+  mutable float fitSize_ = 0.f;
+  // The request for drawing at a scale, its font size settled.
+  TextRequest RequestAt(float scale) const;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptDriver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -167,9 +168,19 @@ void ScriptDriver::AddBuiltins() {
       throw ScriptError("seconds are too large at this time scale (at most " + std::to_string(kMaxFrames) + " frames)");
     RunFrames(static_cast<long>(frames));
   });
-  AddCommand("dump", "", [this](const std::vector<std::string>&) {
+  // Every field, or only the keys named (a large field such as the layout costs a walk of the scene).
+  AddCommand("dump", "[KEYS]", [this](const std::vector<std::string>& a) {
     std::ostream& o = out_ ? *out_ : std::cout;
-    o << Dump().dump() << "\n";
+    nlohmann::json j = nlohmann::json::object();
+    std::istringstream keys(a.empty() ? std::string() : a[0]);
+    bool some = false;
+    for (std::string key; keys >> key;) {
+      auto f = std::find_if(dump_.begin(), dump_.end(), [&](const auto& d) { return d.first == key; });
+      if (f == dump_.end()) throw ScriptError("no dump key " + Quote(key));
+      j[key] = f->second ? f->second() : nullptr;
+      some = true;
+    }
+    o << (some ? j : Dump()).dump() << "\n";
     o.flush();
   });
   AddCommand("press", "NODE/PATH", [](const std::vector<std::string>& a) {

@@ -37,7 +37,7 @@ TEST_F(ScriptFixture, BadLinesStopTheRunWithTheirLineNumber) {
       {"frames x\n", "t.script:1: frames: expected a frame count"},
       {"frames -3\n", "t.script:1: frames: frame count must not be negative"},
       {"wait soon\n", "t.script:1: wait: expected seconds"},
-      {"dump now\n", "t.script:1: usage: dump"},
+      {"dump now\n", "t.script:1: dump: no dump key 'now'"},
       {"press Nowhere/Btn\n", "t.script:1: press: no node at path 'Nowhere/Btn'"},
   };
   for (auto& c : cases) {
