@@ -5,5 +5,6 @@
 static PanelRegistrar<AttView> attViewRegistrar(EUIPanel::ATTView);
 
 void AttView::OnCreate() {
-  RegistBtnAndClick(GetNode(), "Panel/OkBtn", [] { UIMgr::Get().Back(); });
+  // Opened as a pop-up: going Back would leave the screen below instead.
+  RegistBtnAndClick(GetNode(), "Panel/OkBtn", [] { UIMgr::Get().Close(EUIPanel::ATTView); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tracking-consent explanation screen; its one button goes back.
+// The tracking-consent explanation pop-up; its one button closes it.
 #include "ui/BasePanel.h"
 
 class AttView : public BasePanel {

@@ -136,21 +136,29 @@ bool UIMgr::IsPadScreen() {
   return static_cast<double>(e.ScreenHeight()) / static_cast<double>(e.ScreenWidth()) < 1.5;
 }
 
+namespace {
+// Containers draw in layer order; within one, a panel placed later draws above.
+bool DrawnAbove(const BasePanel& a, const BasePanel& b) {
+  if (a.Layer() != b.Layer()) return static_cast<int>(a.Layer()) > static_cast<int>(b.Layer());
+  return a.GetNode()->SiblingIndex() > b.GetNode()->SiblingIndex();
+}
+}  // namespace
+
 BasePanel* UIMgr::TopOpenPanel() const {
   BasePanel* best = nullptr;
   for (EUIPanel t : openOrder_) {
     BasePanel* p = Existing(t);
-    if (!p) continue;
-    if (!best || static_cast<int>(p->Layer()) > static_cast<int>(best->Layer()) ||
-        (p->Layer() == best->Layer() && p->GetNode()->SiblingIndex() > best->GetNode()->SiblingIndex()))
-      best = p;
+    if (p && (!best || DrawnAbove(*p, *best))) best = p;
   }
   return best;
 }
 
 void UIMgr::HandleBackKey() {
   if (loadingShown_) return;
-  BasePanel* best = TopOpenPanel();
-  if (best && best->OnBackKey()) return;
-  if (BasePanel* top = TopPanel()) top->OnBackKey();
+  BasePanel* pop = TopOpenPanel();
+  BasePanel* screen = TopPanel();
+  // A pop-up left open under a screen displayed after it is not what the player sees.
+  if (pop && screen && DrawnAbove(*screen, *pop)) pop = nullptr;
+  if (pop && pop->OnBackKey()) return;
+  if (screen) screen->OnBackKey();
 }

@@ -55,8 +55,8 @@ class UIMgr : public Single<UIMgr> {
   // The open pop-up drawn on top: highest layer, then the one placed last in its container; null
   // when none is open.
   BasePanel* TopOpenPanel() const;
-  // The device's back key: the top-most open pop-up, else the top screen, handles it; ignored
-  // while the loading overlay shows.
+  // The device's back key: the top-most open pop-up when it is drawn above the top screen, else (or
+  // when that pop-up declines) the top screen handles it; ignored while the loading overlay shows.
   void HandleBackKey();
 
  private:

@@ -116,6 +116,22 @@ TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {
   EXPECT_EQ(DayState(again[0], 15), "Finish");
 }
 
+TEST_F(DailyScreensBinary, TheBackKeyInADailyLevelAsksBeforeLeavingItAsTheHomeButtonDoes) {
+  auto d = Run({"set-date 2024-03-15", "show-panel DailyChallengeView", "frames 2",
+                "press " + std::string(kCalendar) + "PlayBtn", "wait 0.5", "key back", "frames 2", "dump", "key back",
+                "frames 2", "dump", "key back", "frames 2", "press QuitView/Box/OkBtn", "wait 0.5", "dump"});
+  ASSERT_EQ(code, 0) << errors;
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0]["open"], json::array({"QuitView"}));
+  EXPECT_EQ(d[0]["stack"], json::array({"Main", "Game"}));
+  EXPECT_EQ(d[0]["mode"], "DailyChallenge");
+  EXPECT_EQ(d[1]["open"], json::array()) << "back on the prompt keeps the level";
+  EXPECT_EQ(d[1]["mode"], "DailyChallenge");
+  EXPECT_EQ(d[2]["mode"], "Normal");
+  EXPECT_EQ(d[2]["level"], 1);
+  EXPECT_EQ(d[2]["stack"], json::array({"Main", "Game"}));
+}
+
 TEST_F(DailyScreensBinary, WithTheAdvertisementSwitchAPastDayNeedsAnAdvertisementAndTodayDoesNot) {
   auto d = Run({"set-date 2024-03-15", R"(set-remote daily_challenge {"enable":true,"start":1,"month_switch":true,"rv":true})",
                 "show-panel DailyChallengeView", "frames 2", "dump", "press " + MarchCell(10), "dump",

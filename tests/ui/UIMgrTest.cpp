@@ -273,6 +273,21 @@ TEST_F(UiFixture, TheBackKeyClosesTheTopPopUpThenLeavesTheScreen) {
   EXPECT_THAT(ui.StackTypes(), ElementsAre(EUIPanel::Main));
 }
 
+TEST_F(UiFixture, TheBackKeyLeavesAScreenDisplayedOverAnOpenPopUp) {
+  AddPanel(EUIPanel::Main, EUILayer::Normal);
+  AddPanel(EUIPanel::ThemeView, EUILayer::Pop);
+  AddPanel(EUIPanel::Setting, EUILayer::Pop);
+  UIMgr& ui = UIMgr::Get();
+  ui.Display(EUIPanel::Main);
+  ui.Open(EUIPanel::ThemeView);
+  ui.Display(EUIPanel::Setting);  // placed after the pop-up in the same container: drawn over it
+  ui.HandleBackKey();
+  EXPECT_THAT(ui.StackTypes(), ElementsAre(EUIPanel::Main));
+  EXPECT_THAT(ui.OpenTypes(), ElementsAre(EUIPanel::ThemeView));
+  ui.HandleBackKey();
+  EXPECT_EQ(ui.WndCount(), 0);
+}
+
 TEST_F(UiFixture, ScriptPressesReachOnlyUncoveredButtons) {
   eng::ScriptDriver::ResetForTests();
   AddPanel(EUIPanel::Game, EUILayer::Normal);

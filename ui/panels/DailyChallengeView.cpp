@@ -163,6 +163,11 @@ void DailyChallengeView::PlayDay() {
   PopSceneManager::Get().Run();
 }
 
+bool DailyChallengeView::OnBackKey() {
+  OnClose();
+  return true;
+}
+
 void DailyChallengeView::OnClose() {
   UIMgr::Get().Close(EUIPanel::DailyChallengeView);
   PopSceneManager::Get().Run();

@@ -23,6 +23,8 @@ class DailyChallengeView : public BasePanel {
   void OnCreate() override;
   void OnEnter() override;
   void OnExit() override;
+  // Closes as the close button does, so a queue behind the calendar goes on.
+  bool OnBackKey() override;
 
   // What the script and tests look at.
   const CalendarItem* Selected() const { return _curItem; }

@@ -113,6 +113,11 @@ void FortuneWheelView::OnMain() {
   if (!Model().PressMain()) UIMgr::Get().ShowToast(L("AdsNotReady"));
 }
 
+bool FortuneWheelView::OnBackKey() {
+  OnClose();
+  return true;
+}
+
 void FortuneWheelView::OnClose() {
   if (Model().Close()) UIMgr::Get().Close(EUIPanel::FortuneWheelView);
 }

@@ -16,6 +16,8 @@ class FortuneWheelView : public BasePanel {
   void OnCreate() override;
   void OnEnter() override;
   void OnExit() override;
+  // As the close button: refused while the wheel turns.
+  bool OnBackKey() override;
 
  private:
   void PopIn();

@@ -216,6 +216,12 @@ void GameView::OnSettingBtnClick() {
   OnButtonClick("click_settings");
 }
 
+bool GameView::OnBackKey() {
+  if (UIMgr::Get().TopPanel() != this) return false;
+  OnSettingBtnClick();
+  return true;
+}
+
 void GameView::OnUndoBtnClick() { _boosters->OnUndoBtnClick(); }
 void GameView::OnAddTubeBtnClick() { _boosters->OnAddTubeBtnClick(); }
 void GameView::OnResetBtnClick() { _boosters->OnResetBtnClick(); }

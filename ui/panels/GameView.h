@@ -35,6 +35,8 @@ class GameView : public BasePanel {
   void OnExit() override;
   void OnDestroy() override;
   void FixedUpdate(float dt) override;
+  // The back key is the home button: the quit prompt outside the normal mode, nothing while balls move.
+  bool OnBackKey() override;
 
   // ---- the buttons ----
   void OnSettingBtnClick();

@@ -40,6 +40,11 @@ void ThemeHintView::OnAccept() {
                                                                  ThemeView::FromHint}));
 }
 
+bool ThemeHintView::OnBackKey() {
+  OnLater();
+  return true;
+}
+
 void ThemeHintView::OnLater() {
   BallAnalytics::EnoughCoinsLaterClick();
   UIMgr::Get().Close(EUIPanel::ThemeHintView);

@@ -9,6 +9,8 @@ class ThemeHintView : public BasePanel {
   EUILayer Layer() const override { return EUILayer::Pop; }
   void OnCreate() override;
   void OnEnter() override;
+  // Later, so the queue goes on.
+  bool OnBackKey() override;
 
  private:
   void OnAccept();

@@ -295,6 +295,11 @@ void ThemeView::ShowCoins(int coins) {
   if (_coinText) _coinText->SetText(std::to_string(coins));
 }
 
+bool ThemeView::OnBackKey() {
+  OnBack();
+  return true;
+}
+
 void ThemeView::OnBack() {
   if (!play_able) return;
   UIMgr::Get().Close(EUIPanel::ThemeView);

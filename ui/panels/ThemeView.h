@@ -27,6 +27,8 @@ class ThemeView : public BasePanel {
   void OnEnter() override;
   void OnExit() override;
   void Update(float dt) override;
+  // As the back button: ignored until the screen has come in.
+  bool OnBackKey() override;
 
   int CurrentPage() const { return _page; }
   bool PlayAble() const { return play_able; }

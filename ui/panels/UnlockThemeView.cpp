@@ -110,6 +110,11 @@ void UnlockThemeView::Reward() {
   PopSceneManager::Get().Run();
 }
 
+bool UnlockThemeView::OnBackKey() {
+  if (!_skip || _skip->IsClickable()) OnSkip();
+  return true;
+}
+
 void UnlockThemeView::OnSkip() {
   auto& g = GData::Instance();
   g.SetUnlockThemeState(UnlockThemeState::Skip);

@@ -20,6 +20,8 @@ class UnlockThemeView : public BasePanel {
   EUILayer Layer() const override { return EUILayer::Pop; }
   void OnCreate() override;
   void OnEnter() override;
+  // Skip, once the skip button has come in.
+  bool OnBackKey() override;
 
   const std::string& ThemeId() const { return themeId; }
   bool ShowAD() const { return showAD; }
