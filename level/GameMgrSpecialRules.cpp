@@ -10,17 +10,7 @@
 #include "level/GameMgr.h"
 #include "rules/PlayRules.h"
 #include "state/ConfigMgr.h"
-
-namespace {
-
-// Levels start, start + offset, start + 2 offset, ...; an offset of 0 or less keeps only start.
-bool OnCycle(int level, int start, int offset) {
-  if (level == start) return true;
-  if (offset <= 0) return false;
-  return (level - start) % offset == 0;
-}
-
-}  // namespace
+#include "state/LevelCycle.h"
 
 // ---------------------------------------------------------------- bomb
 
@@ -41,7 +31,7 @@ void GameMgr::SetupBoom() {
   if (!IsSpecialMode()) return;
   const ::BoomConfig config = ConfigMgr::BoomConfig();
   const int level = Level();
-  if (!config.enable || !OnCycle(level, config.start, config.offset) || ballPoolDict.empty()) return;
+  if (!config.enable || !OnLevelCycle(level, config.start, config.offset) || ballPoolDict.empty()) return;
   auto steps = std::make_unique<BoomStepData>(config.guide_step, config.step);
   const int colors = static_cast<int>(ballPoolDict.size());
   const int sections = _levelData.tubes.empty() ? 0 : static_cast<int>(_levelData.tubes.front().size());
@@ -82,7 +72,7 @@ void GameMgr::SetBoomStep() {
 bool GameMgr::IsQuestionMode(int level) {
   const ::SpecifiedLevelConfig c = ConfigMgr::QuestionRuleConfig();
   if (!c.enable || level < c.start) return false;
-  return OnCycle(level, c.start, c.offset);
+  return OnLevelCycle(level, c.start, c.offset);
 }
 
 // ---------------------------------------------------------------- lucky coin

@@ -155,6 +155,24 @@ TEST_F(Bomb, TheSettingPicksTheBombLevelsAndTheDefaultTables) {
   }
 }
 
+TEST_F(Bomb, TheOffsetPicksTheSameLevelsAsTheOffersSkipRule) {
+  // 0 keeps the start level alone, -1 makes every level a bomb level, other offsets count both ways.
+  struct Case {
+    int offset, specified;
+    bool bomb;
+  };
+  for (const Case c : {Case{-1, 7, true}, Case{-1, 2, true}, Case{0, 5, true}, Case{0, 6, false}, Case{-3, 11, true},
+                       Case{-3, 10, false}, Case{5, 10, true}, Case{5, 7, false}}) {
+    Remote("bomb_config", R"({"enable":true,"start":5,"offset":)" + std::to_string(c.offset) +
+                              R"(,"guide_step":"","step":"2-4-50"})");
+    GData::ChangeGameModeWithoutEvent(E_GameMode::Specified);
+    GData::Instance().SetNormalLevel(5 * c.specified + 1);
+    ASSERT_EQ(GData::Instance().SpecifiedLevel(), c.specified);
+    mgr->StartGameWith(Level({{0, 0, 1, 2}, {0, 0, 2, 1}, {0, 0, 0, 0}}));
+    EXPECT_EQ(mgr->HasBoom(), c.bomb) << "offset " << c.offset << ", special level " << c.specified;
+  }
+}
+
 // ---------------------------------------------------------------- hidden balls
 
 TEST(QuestionRule, TheSettingPicksTheLevels) {
@@ -165,6 +183,7 @@ TEST(QuestionRule, TheSettingPicksTheLevels) {
   const std::vector<Case> cases = {
       {R"({"enable":true,"start":5,"offset":3})", {5, 8, 11}},
       {R"({"enable":true,"start":5,"offset":0})", {5}},
+      {R"({"enable":true,"start":5,"offset":-1})", {5, 6, 7, 8, 9, 10, 11, 12}},
       {R"({"enable":false,"start":5,"offset":3})", {}},
   };
   for (const auto& c : cases) {

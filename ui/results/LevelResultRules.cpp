@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/LevelCycle.h"
 #include "ui/localization/TranslationDefine.h"
 
 namespace LevelResultRules {
@@ -25,11 +26,7 @@ int MultiplierAt(float x) {
 
 int BombContinueCost(int coinContinues) { return std::min(150 + 50 * std::max(0, coinContinues), 250); }
 
-bool IsBoomLevel(const BoomConfig& c, int n) {
-  if (c.offset == 0) return n == c.start;
-  if (c.offset == -1) return true;
-  return (n - c.start) % c.offset == 0;
-}
+bool IsBoomLevel(const BoomConfig& c, int n) { return OnLevelCycle(n, c.start, c.offset); }
 
 float ThemeFill(int level, int unlockLevel, int p, bool after) {
   const int shown = after ? level : level - 1;

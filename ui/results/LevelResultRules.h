@@ -23,7 +23,7 @@ int MultiplierAt(float x);
 // Price of the next coin continue of a bomb level after `coinContinues` bought: 150, 200, 250, 250...
 int BombContinueCost(int coinContinues);
 
-// Whether special level n is a bomb level by the skip rule of the special-level offer.
+// Whether special level n is a bomb level (the level controller arms a bomb on exactly these).
 bool IsBoomLevel(const BoomConfig& config, int n);
 
 // The theme-unlock bar: fill before (`after` false) and after the win's animation, for the player's
