@@ -1,5 +1,8 @@
 // The in-game screen: what it shows per level and mode, its layouts, and the waits it imposes.
 #include "ScreenFixture.h"
+
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -7,7 +10,9 @@
 #include "ui/LocalizedText.h"
 #include "ui/coins/CoinArea.h"
 #include "ui/panels/GameView.h"
+#include "ui/panels/SuccessView.h"
 #include "ui/panels/UIAdsHint.h"
+#include "ui/results/LevelResultRules.h"
 
 namespace {
 
@@ -118,6 +123,24 @@ TEST_F(GameScreen, TheLuckyCoinOfTheLastTubeHoldsTheSuccessPanelUntilTheCoinsLan
   Run(1.5);
   EXPECT_TRUE(UIMgr::Get().IsOpen(EUIPanel::Success));
   EXPECT_EQ(coins->DisplayedCoins(), paid);
+}
+
+TEST_F(GameScreen, TheSuccessTitleIsPickedByTheLevelsOwnTubesNotTheOnesThePlayerAdded) {
+  Start(12);
+  LevelData nine;
+  nine.puzzle_id = "nine";
+  nine.tubes = {{1, 2, 1, 2}, {2, 1, 2, 1}};
+  nine.tubes.resize(9, std::vector<int>(4, 0));
+  mgr->StartGameWith(nine);
+  mgr->AddTube();
+  ASSERT_EQ(mgr->Tubes().size(), 10u);
+  const auto& few = LevelResultRules::SuccessTitleKeys(9);
+  for (int i = 0; i < 30; ++i) {
+    UIMgr::Get().Open(EUIPanel::Success, nlohmann::json::array());
+    const std::string key = UIMgr::Get().GetPanel<SuccessView>(EUIPanel::Success)->TitleKey();
+    EXPECT_NE(std::find(few.begin(), few.end(), key), few.end()) << key << " is a title of levels of ten tubes";
+    UIMgr::Get().Close(EUIPanel::Success);
+  }
 }
 
 TEST_F(GameScreen, TheExtraTubeHintShowsOnceAPuzzleAfterThePlayerStops) {

@@ -64,7 +64,8 @@ void SuccessView::OnEnter() {
   SetUpCoinBar();
 
   const auto* mgr = GameMgr::Current();
-  const int tubes = mgr ? static_cast<int>(mgr->Tubes().size()) : 0;
+  // The level's own tubes: extra ones the player added do not make it a bigger level.
+  const int tubes = mgr ? static_cast<int>(mgr->CurrentLevelDesc().tubes.size()) : 0;
   const auto& keys = LevelResultRules::SuccessTitleKeys(tubes);
   _titleKey = keys[static_cast<size_t>(eng::Random::Get().Range(0, static_cast<int>(keys.size())))];
   if (_titleTex) _titleTex->SetText(LocalizedText::Lookup(_titleKey));
