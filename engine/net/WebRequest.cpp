@@ -1,9 +1,19 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/Device.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/WebWorker.h"
 
 namespace eng {
+
+namespace {
+// With the device offline nothing is sent: the request ends at once as a transfer that failed.
+WebResponse Offline() {
+  WebResponse r;
+  r.error = "no network";
+  return r;
+}
+}  // namespace
 
 WebLimits& WebLimits::Defaults() {
   static WebLimits limits;
@@ -11,6 +21,7 @@ WebLimits& WebLimits::Defaults() {
 }
 
 WebResponse PerformWebRequest(const WebRequestDesc& desc) {
+  if (!Device::IsInternetReachable()) return Offline();
   net_detail::CurlTransfer transfer(desc);
   if (!transfer.Ready()) return transfer.Result(CURLE_FAILED_INIT);
   return transfer.Result(net_detail::Curl()->easy_perform(transfer.Handle()));  // ready: the library is loaded
@@ -28,6 +39,10 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
 
 void WebRequest::Send() {
   if (sent_.exchange(true)) return;
+  if (!Device::IsInternetReachable()) {
+    Finish(Offline());
+    return;
+  }
   WebWorker::Get().Submit(shared_from_this());
 }
 

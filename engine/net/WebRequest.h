@@ -50,7 +50,7 @@ struct WebResponse {
   bool Ok() const { return error.empty(); }
 };
 
-// Runs a request to its end on the calling thread (any thread).
+// Runs a request to its end on the calling thread (any thread); an error at once without network.
 WebResponse PerformWebRequest(const WebRequestDesc& desc);
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
@@ -58,7 +58,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> Create(WebRequestDesc desc);
   static std::shared_ptr<WebRequest> Get(const std::string& url);
 
-  // Hands the request to the worker (once; later calls do nothing).
+  // Hands the request to the worker (once; later calls do nothing). While the device has no
+  // network it ends at once with an error instead.
   void Send();
   // Stops the transfer; the request ends with the error "aborted" unless it had already ended.
   void Abort();

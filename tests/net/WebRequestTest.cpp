@@ -4,12 +4,14 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "engine/Device.h"
 #include "engine/net/WebRequest.h"
 
 namespace {
@@ -93,6 +95,27 @@ TEST(WebRequest, AStalledRequestHoldsUpNoOther) {
   EXPECT_FALSE(stalled->IsDone());
   stalled->Abort();
   EXPECT_EQ(Wait(stalled).error, "aborted");
+}
+
+TEST(WebRequest, WithTheDeviceOfflineNoRequestLeaves) {
+  LoopbackServer server;
+  std::atomic<int> seen{0};
+  server.Http().Get("/x", [&](const httplib::Request&, httplib::Response& res) {
+    ++seen;
+    res.set_content("x", "text/plain");
+  });
+  server.Start();
+  eng::WebRequestDesc desc;
+  desc.url = server.Base() + "x";
+  eng::Device::SetInternetReachable(false);
+  const eng::WebResponse sent = Wait(Start(desc.url));
+  const eng::WebResponse performed = eng::PerformWebRequest(desc);
+  eng::Device::SetInternetReachable(true);
+  EXPECT_EQ(sent.error, "no network");
+  EXPECT_EQ(performed.error, "no network");
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(Wait(Start(desc.url)).body, "x") << "back online, requests go out again";
+  EXPECT_EQ(seen, 1);
 }
 
 // The guard of test runs: any host name ends at the loopback address, looked up nowhere.
