@@ -12,6 +12,7 @@ struct State {
   std::map<int, Vec2> down;  // pointers pressed now
   std::map<int, Vec2> last;  // last position of every pointer seen
   std::set<Key> keysThisFrame;
+  bool touchBeganThisFrame = false;
   std::string textThisFrame;
 };
 State& S() {
@@ -21,6 +22,7 @@ State& S() {
 }  // namespace
 
 int Input::TouchCount() { return static_cast<int>(S().down.size()); }
+bool Input::TouchBeganThisFrame() { return S().touchBeganThisFrame; }
 bool Input::IsPointerDown(int pointer) { return S().down.count(pointer) > 0; }
 Vec2 Input::PointerPosition(int pointer) {
   auto it = S().last.find(pointer);
@@ -52,6 +54,7 @@ void Input::Apply(const InputEvent& e) {
     case InputEventType::PointerDown:
       S().down[e.pointer] = e.position;
       S().last[e.pointer] = e.position;
+      S().touchBeganThisFrame = true;
       break;
     case InputEventType::PointerMove:
       if (S().down.count(e.pointer)) S().down[e.pointer] = e.position;
@@ -75,6 +78,7 @@ void Input::Apply(const InputEvent& e) {
 void Input::BeginFrame() {
   S().keysThisFrame.clear();
   S().textThisFrame.clear();
+  S().touchBeganThisFrame = false;
 }
 
 void Input::Reset() { S() = State{}; }

@@ -37,6 +37,8 @@ class Input {
  public:
   // Fingers on the screen now (a pressed mouse button counts as one).
   static int TouchCount();
+  // A finger or the mouse went down during this frame (also when it came up again in the same frame).
+  static bool TouchBeganThisFrame();
   static bool IsPointerDown(int pointer = 0);
   // Last known position of a pointer (the mouse by default).
   static Vec2 PointerPosition(int pointer = 0);

@@ -16,7 +16,8 @@ void DefaultKeepWake::SetKeeping(bool keep) {
 
 void DefaultKeepWake::UpdateState() {
   const double dt = eng::Clock::Get().UnscaledDeltaTime();
-  if (eng::Input::TouchCount() > 0) _curKWT = 0.0;
+  // A quick tap may start and end within one frame and never show in the count.
+  if (eng::Input::TouchCount() > 0 || eng::Input::TouchBeganThisFrame()) _curKWT = 0.0;
   else _curKWT += dt;
   _curIT += dt;
   if (_curIT < _intervalTime) return;

@@ -44,6 +44,16 @@ TEST_F(KeepWake, TheScreenIsHeldAwakeUntilTenMinutesWithoutATouchAndAgainAfterOn
   EXPECT_FALSE(eng::Screen::KeepAwake()) << "closing gives the screen back its own sleep";
 }
 
+TEST_F(KeepWake, ATapThatStartsAndEndsWithinOneFrameCountsAsATouch) {
+  auto& mgr = KeepWakeMgr::Instance();
+  mgr.Open(Config(true));
+  Run(605.0);
+  ASSERT_FALSE(eng::Screen::KeepAwake());
+  eng::Input::Tap({10.f, 10.f});  // down and up delivered in the same frame
+  Run(10.0);
+  EXPECT_TRUE(eng::Screen::KeepAwake());
+}
+
 TEST_F(KeepWake, OpeningSwitchedOffOrTwiceChangesNothing) {
   eng::Screen::SetKeepAwake(true);
   auto& mgr = KeepWakeMgr::Instance();
