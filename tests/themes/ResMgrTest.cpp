@@ -8,7 +8,10 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Random.h"
+#include "themes/effects/EffectLibrary.h"
 #include "themes/effects/ParticleBurst.h"
+#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,34 @@ TEST_F(Assets, OnAScreenAnEffectIsPlacedByItsRectangleAndItsParticlesAreScreenPi
   EXPECT_GT(particle->Rect()->SizeDelta().x, 10.f) << "sizes are in canvas units on a screen";
   Run(3.0);
   EXPECT_TRUE(screen->Children().empty());
+}
+
+TEST_F(Assets, TheLevelWonBurstStaysWithinTheReachItsPlacerKeepsFromTheScreensEdge) {
+  eng::Node* screen = Root()->CreateUIChild("Screen");
+  screen->AddComponent<eng::Canvas>();
+  const float reach = EffectLibrary::WinBurstReach * 100.f;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    eng::Random::Get().Seed(seed);
+    eng::Node* fx = ResMgr::Instance().GetWinEffect(screen);
+    ASSERT_NE(fx, nullptr);
+    float farthest = 0.f;
+    int seen = 0;
+    for (double t = 0; t < 2.5; t += 1.0 / 60.0) {
+      eng::Engine::Get().RunFrame(1.f / 60.f);
+      if (screen->Children().empty()) break;
+      for (const auto& part : fx->Children())
+        for (const auto& p : part->Children()) {
+          if (!p->ActiveSelf() || !p->Rect()) continue;
+          const eng::Vec2 at = p->Rect()->AnchoredPosition(), half = p->Rect()->SizeDelta() * 0.5f;
+          farthest = std::max(farthest, std::hypot(std::fabs(at.x) + half.x, std::fabs(at.y) + half.y));
+          ++seen;
+        }
+    }
+    EXPECT_GT(seen, 1000) << "the burst drew its particles";
+    EXPECT_LE(farthest, reach) << "seed " << seed;
+    EXPECT_GT(farthest, reach * 0.6f) << "a burst, not a puff";
+    EXPECT_TRUE(screen->Children().empty()) << "the effect removed itself";
+  }
 }
 
 TEST_F(Assets, ObjectTemplatesAndPicturesByIndexWithNothingPastTheEnd) {

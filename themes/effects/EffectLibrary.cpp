@@ -92,14 +92,33 @@ ParticleStyle Confetti(int count, float spread, float speedMin, float speedMax, 
   return s;
 }
 
+// One shell of a firework: stars thrown out evenly in every direction, sagging as they fade.
+ParticleStyle Shell(int count, float speed, float size, const char* texture, std::vector<Color> colors) {
+  ParticleStyle s;
+  s.count = count;
+  s.texture = texture;
+  s.speedMin = speed * 0.9f;
+  s.speedMax = speed;
+  s.gravity = 1.2f;
+  s.sizeStart = size;
+  s.sizeEnd = size * 0.25f;
+  s.lifeMin = 0.9f;
+  s.lifeMax = 1.1f;
+  s.fadeFrom = 0.5f;
+  s.spin = 120.f;
+  s.colors = std::move(colors);
+  return s;
+}
+
 std::unique_ptr<eng::Node> WinEffect() {
-  ParticleStyle confetti = Confetti(70, 110.f, 5.f, 10.f, 0.28f, 1.4f, 2.2f);
-  confetti.emitTime = 0.25f;
-  PulseStyle flash;
-  flash.duration = 0.7f;
-  flash.size = 3.f;
-  flash.color = Color{1.f, 0.95f, 0.7f, 0.9f};
-  return EffectBuilder("WinEffect").Pulse(flash).Burst(confetti).Burst(Sparkles(24, 4.f, 0.45f)).Done();
+  // An outer shell of coloured stars, an inner shell of glints and a puff of confetti.
+  // Speeds, lives and sizes keep every part within EffectLibrary::WinBurstReach of the centre.
+  ParticleStyle outer = Shell(44, 3.5f, 0.42f, "art/effects/star", ConfettiColors());
+  ParticleStyle inner = Shell(26, 2.f, 0.36f, "art/effects/glint", {Color::White(), Color::FromRgb(0xFFF3B0)});
+  inner.delay = 0.08f;
+  ParticleStyle confetti = Confetti(34, 360.f, 1.4f, 2.5f, 0.24f, 0.8f, 1.1f);
+  confetti.gravity = 1.5f;
+  return EffectBuilder("WinEffect").Burst(outer).Burst(inner).Burst(confetti).Done();
 }
 
 std::unique_ptr<eng::Node> FullSparkle() { return EffectBuilder("FullSparkle").Lift(kTubeMiddle).Burst(Sparkles(18, 2.5f, 0.35f)).Done(); }

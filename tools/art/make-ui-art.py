@@ -89,18 +89,41 @@ def panel():
     return svg(240, 240, body, defs)
 
 
-def title_ribbon():
-    defs = vgrad("band", [(0, "#C7A4FF", 1), (1, "#7C4FE0", 1)])
-    defs += vgrad("tail", [(0, "#8E66E8", 1), (1, "#4E2BA6", 1)])
+def title_ribbon(light="#C7A4FF", main="#7C4FE0", tail="#8E66E8", dark="#4E2BA6", fold="#3A1F80"):
+    """A banner with folded tails; its band (y 8 to 92 of 120) carries the title text."""
+    defs = vgrad("band", [(0, light, 1), (1, main, 1)])
+    defs += vgrad("tail", [(0, tail, 1), (1, dark, 1)])
     defs += gloss("gloss", 0.55)
     body = (f'  <path d="M8 44 L64 36 L64 104 L8 112 L26 78 Z" fill="url(#tail)"/>\n'
             f'  <path d="M472 44 L416 36 L416 104 L472 112 L454 78 Z" fill="url(#tail)"/>\n'
-            f'  <path d="M64 104 L84 92 L84 110 Z" fill="#3A1F80"/>\n'
-            f'  <path d="M416 104 L396 92 L396 110 Z" fill="#3A1F80"/>\n'
+            f'  <path d="M64 104 L84 92 L84 110 Z" fill="{fold}"/>\n'
+            f'  <path d="M416 104 L396 92 L396 110 Z" fill="{fold}"/>\n'
             + rrect(44, 16, 392, 82, 30, SHADOW, ' fill-opacity="0.2"')
             + rrect(40, 8, 400, 84, 30, "url(#band)", ' stroke="#FFFFFF" stroke-opacity="0.4" stroke-width="3"')
             + rrect(64, 14, 352, 30, 15, "url(#gloss)"))
     return svg(480, 120, body, defs)
+
+
+def face(happy):
+    """The rating panel's mood marks: a glad sun-yellow face, a sad pale-blue one with a tear."""
+    light, main, edge = ("#FFF1A8", "#FFC233", "#C9820A") if happy else ("#D6E6FF", "#8FB3FF", "#4D6FC0")
+    defs = rgrad("body", [(0, light, 1), (1, main, 1)], cx=0.4, cy=0.35, r=0.65)
+    body = (f'  <circle cx="64" cy="70" r="54" fill="{SHADOW}" fill-opacity="0.2"/>\n'
+            f'  <circle cx="64" cy="64" r="54" fill="url(#body)" stroke="{edge}" stroke-width="5"/>\n'
+            f'  <ellipse cx="50" cy="32" rx="22" ry="10" fill="#FFFFFF" fill-opacity="0.45"/>\n')
+    if happy:
+        body += (f'  <path d="M36 54 Q44 44 52 54 M76 54 Q84 44 92 54" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n'
+                 f'  <path d="M36 74 Q64 104 92 74 Z" fill="{INK}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
+                 '  <path d="M48 86 Q64 96 80 86 Q64 92 48 86 Z" fill="#FF7A8A"/>\n'
+                 '  <ellipse cx="30" cy="74" rx="9" ry="6" fill="#FF8A7A" fill-opacity="0.5"/>\n'
+                 '  <ellipse cx="98" cy="74" rx="9" ry="6" fill="#FF8A7A" fill-opacity="0.5"/>\n')
+    else:
+        body += (f'  <circle cx="45" cy="56" r="7" fill="{INK}"/>\n'
+                 f'  <circle cx="83" cy="56" r="7" fill="{INK}"/>\n'
+                 f'  <path d="M34 42 L52 38 M94 42 L76 38" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>\n'
+                 f'  <path d="M42 94 Q64 74 86 94" fill="none" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n'
+                 '  <path d="M86 66 Q94 80 86 86 Q78 80 86 66 Z" fill="#5AB8FF" stroke="#FFFFFF" stroke-width="2"/>\n')
+    return svg(128, 128, body, defs)
 
 
 def inset():
@@ -317,7 +340,11 @@ def round_icon(colour, name, pressed=False):
 
 def pictures():
     out = {
-        "panel": panel(), "title_ribbon": title_ribbon(), "inset": inset(), "bar_track": bar_track(),
+        "panel": panel(), "title_ribbon": title_ribbon(), "inset": inset(),
+        # The result headlines: gold for a win, coral red for a failure.
+        "ribbon_win": title_ribbon("#FFE27A", "#F59A1B", "#F7A93A", "#B8620A", "#8A4505"),
+        "ribbon_fail": title_ribbon("#FF9E8E", "#E5484D", "#EC6A60", "#A3262E", "#7A141C"),
+        "face_happy": face(True), "face_sad": face(False), "bar_track": bar_track(),
         "bar_fill": bar_fill(), "toast": toast(), "overlay": overlay(),
         "coin": coin(), "calendar": calendar(), "themes": themes(), "wheel": wheel(), "ad": ad_mark(),
         "star_on": star(True), "star_off": star(False), "lock": lock(), "check": check(),

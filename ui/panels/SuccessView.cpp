@@ -18,6 +18,7 @@
 #include "level/GameMgr.h"
 #include "sound/AudioMgr.h"
 #include "themes/ResMgr.h"
+#include "themes/effects/EffectLibrary.h"
 #include "state/ConfigMgr.h"
 #include "state/GData.h"
 #include "themes/TableMgr.h"
@@ -232,13 +233,15 @@ void SuccessView::Update(float dt) {
   curTime += dt;
   if (curTime < repeatingTime) return;
   curTime = 0.f;
-  // The effect area follows the view: half the camera's height up and down, half of that sideways.
+  // Bursts go off in the upper part of the view, far enough from its edges to be seen whole.
   const eng::RectTransform* rect = GetNode()->Rect();
-  const float y = rect ? rect->Size().y * 0.5f : 960.f;
-  const float x = y * 0.5f;
+  const eng::Vec2 size = rect ? rect->Size() : eng::Vec2{1080.f, 1920.f};
+  const float reach = EffectLibrary::WinBurstReach * 100.f;
+  const float x = std::max(0.f, size.x * 0.5f - reach);
+  const float top = std::max(0.f, size.y * 0.5f - reach);
   auto& rnd = eng::Random::Get();
   if (eng::Node* fx = ResMgr::Instance().GetWinEffect(_effects); fx && fx->Rect())
-    fx->Rect()->SetAnchoredPosition({rnd.Range(-x, x), rnd.Range(-y, y)});
+    fx->Rect()->SetAnchoredPosition({rnd.Range(-x, x), rnd.Range(top * 0.25f, top)});
   if (effectVibration) {
     effectVibration = false;
     GData::Instance().OpenVibration();
