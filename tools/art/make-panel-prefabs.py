@@ -248,7 +248,8 @@ def theme_view():
                       "children": [coin("Coin", (14, 0), (64, 64), anchor=(0, 0.5)),
                                    {"name": "Text", "rect": {"stretch": [90, 0, 10, 0]}, "text": text("0", size=48)}]},
                      tab("Conduit", -340, "70053"), tab("Background", 0, "70054"), tab("Color", 340, "70055")]},
-                {"name": "Content", "rect": {"stretch": [0, 230, 0, 280]},
+                # Below the tab row (its lower edge is 310 under the top).
+                {"name": "Content", "rect": {"stretch": [0, 230, 0, 330]},
                  # The pager's scroll area is the screen's page view, added by ThemeView.
                  "children": [{"name": "ThemeContent", "rect": {"stretch": [0, 0, 0, 0]},
                                "image": {"color": "#00000000"},
@@ -273,11 +274,14 @@ def theme_item():
              "image": {"color": "#FFFFFF", "shape": "rounded", "radius": 26, "shaded": True, "raycast": False}}
             for i in range(3)]
     right = (1, 0.5)
+    # A flat card: a gloss across it would be cut off by the picture. The picture keeps its aspect
+    # (the thumbnails are drawn at the slot's 320 x 190).
     return {"name": "ThemeItem", "rect": {"size": [960, 240]},
-            "image": {"color": "#2B3566", "shape": "rounded", "radius": 40, "shaded": True}, "button": {},
+            "image": {"color": "#2B3566", "shape": "rounded", "radius": 40}, "button": {},
             "children": [
                 {"name": "ShowTheme", "rect": rect((0, 0.5), (30, 0), (320, 190)),
-                 "image": {"color": "#FFFFFF", "shape": "rounded", "radius": 28, "shaded": True, "raycast": False},
+                 "image": {"color": "#FFFFFF", "shape": "rounded", "radius": 28, "preserveAspect": True,
+                           "raycast": False},
                  "children": dots},
                 {"name": "QuestionMark", "rect": rect((0, 0.5), (30, 0), (320, 190)),
                  "image": {"color": "#0B102099", "shape": "rounded", "radius": 28, "raycast": False},
