@@ -60,6 +60,7 @@ nlohmann::json Layout() {
     nlohmann::json o{{"path", it.node->Path()}, {"kind", eng::LayoutProbe::KindName(it.kind)}, {"rect", Rect(it.rect)}};
     if (it.clipped) o["clip"] = Rect(it.clip);
     if (it.world) o["world"] = true;
+    if (it.rotated) o["rotated"] = true;
     if (it.kind == eng::LayoutItem::Kind::Text) {
       o["text"] = it.text;
       o["glyph_px"] = it.glyphPx;

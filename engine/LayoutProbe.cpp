@@ -62,6 +62,7 @@ void ItemsOf(Node& n, const Affine2& m, float alpha, bool clipped, const ScreenR
   base.clipped = clipped;
   base.clip = clip;
   base.world = world;
+  base.rotated = std::fabs(m.b) > 1e-3f || std::fabs(m.c) > 1e-3f;
   const Button* button = n.GetComponent<Button>();
   long pictureOwner = -1;
   if (n.ComponentKinds() & Component::kGraphic) {

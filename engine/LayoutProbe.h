@@ -24,6 +24,7 @@ struct LayoutItem {
   bool clipped = false;  // inside a scroll area: only `clip` of the screen shows it
   ScreenRect clip;
   bool world = false;    // drawn by the camera, not on a canvas
+  bool rotated = false;  // turned: `rect` is the box around it
   // Texts: the string, the glyphs' pixel size, where the glyphs land, whether they stay in `rect`.
   std::string text;
   int glyphPx = 0;

@@ -1,6 +1,7 @@
 #include "ui/UIRoot.h"
 
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "ui/UIMgr.h"
@@ -10,8 +11,8 @@ void UIRoot::Awake() {
   if (!IsTheInstance()) return;
   eng::Node* n = GetNode();
   canvas_ = n->GetOrAddComponent<eng::Canvas>();
-  // Tall tablets follow the screen height so the panels keep their height on a wide screen.
-  if (UIMgr::IsPadScreen()) canvas_->SetMatchWidthOrHeight(1.f);
+  FitScreenShape();
+  resizeListener_ = eng::Engine::Get().AddResizeListener([this](int, int) { FitScreenShape(); });
   auto layer = [n](const char* name) {
     eng::Node* c = n->Find(name);
     if (!c) c = n->CreateUIChild(name);
@@ -22,6 +23,17 @@ void UIRoot::Awake() {
   _popLayer = layer("Pop");
   _maskLayer = layer("Mask");
   _tipLayer = layer("Tip");
+}
+
+void UIRoot::FitScreenShape() {
+  // Tall tablets follow the screen height so the panels keep their height on a wide screen.
+  canvas_->SetMatchWidthOrHeight(UIMgr::IsPadScreen() ? 1.f : 0.f);
+  canvas_->Refresh();
+}
+
+void UIRoot::OnDestroy() {
+  if (resizeListener_ >= 0) eng::Engine::Get().RemoveResizeListener(resizeListener_);
+  resizeListener_ = -1;
 }
 
 eng::Node* UIRoot::GetParent(EUILayer layer) const {
