@@ -16,10 +16,12 @@ server=$!
 for _ in $(seq 100); do grep -q serving serve.out 2>/dev/null && break; sleep 0.05; done
 failed=0
 for i in $(seq "$runs"); do
-  # The pour of level 1 ends, and the map is asked for, about 28 frames after the taps: quit around then.
+  # The pour of level 1 ends, and the map is asked for, about 28 frames after the taps: quit around
+  # then. A window (on SDL's dummy display) paces the frames, so the quit comes while the web library
+  # is still starting; headless frames run too fast for that.
   printf 'tap-tube 1\ntap-tube 0\nframes %d\nquit\n' $((24 + i % 12)) >q.txt
   rm -rf data
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin/vialyn" --headless --data-dir data --remote-config rc.json \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin/vialyn" --data-dir data --remote-config rc.json \
     --script q.txt >/dev/null 2>err.txt
   code=$?
   if [ "$code" -ne 0 ]; then

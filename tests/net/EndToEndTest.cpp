@@ -156,16 +156,17 @@ TEST(EndToEnd, AServedStageWithAnUnwinnableLevelIsRefusedAndTheBuiltInLevelPlays
 
 // Quitting while a download is being started must not crash: the network thread is stopped before
 // the program's exit handlers tear the web library down. The win of level 1 asks for the map about
-// 28 frames after the taps; the runs quit around then.
+// 28 frames after the taps; the runs quit around then, in a window (SDL's dummy display) whose paced
+// frames bring the quit while the web library is still starting. scripts/quit-after-download.sh runs more.
 TEST(EndToEnd, QuittingJustAfterADownloadIsQueuedExitsCleanly) {
   ServedHost host;
   ASSERT_TRUE(host.Serving());
   int failed = 0;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 20; ++i) {
     std::ofstream("quit.txt") << "tap-tube 1\ntap-tube 0\nframes " << 24 + i % 12 << "\nquit\n";
     fs::remove_all("data");
     int code = -1;
-    Shell(kBin + "/vialyn --headless --data-dir data --remote-config rc.json --script quit.txt >/dev/null 2>quit.log", code);
+    Shell(kBin + "/vialyn --data-dir data --remote-config rc.json --script quit.txt >/dev/null 2>quit.log", code);
     if (code != 0) ++failed;
   }
   EXPECT_EQ(failed, 0);

@@ -4,6 +4,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -129,6 +131,19 @@ TEST(WebRequest, InTestRunsEveryHostNameReachesTheLoopbackOnly) {
   const std::string hostPort = "cdn.example.com:" + std::to_string(server.Port());
   const auto r = Wait(Start("http://" + hostPort + "/x"));
   EXPECT_EQ(r.body, hostPort) << r.error;
+}
+
+// The web library's global start-up runs on the thread that sends the first request, before the
+// network thread exists: a program quitting a moment later never finds that thread inside it.
+TEST(WebRequest, TheWebLibraryIsStartedByTheFirstSenderBeforeSendReturns) {
+  if (dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) || dlopen("libcurl.so", RTLD_NOW | RTLD_NOLOAD))
+    GTEST_SKIP() << "the web library is linked into this build";
+  LoopbackServer server;
+  server.Http().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+  server.Start();
+  const auto r = Start("http://127.0.0.1:" + std::to_string(server.Port()) + "/x");
+  EXPECT_TRUE(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) || dlopen("libcurl.so", RTLD_NOW | RTLD_NOLOAD));
+  EXPECT_EQ(Wait(r).body, "x");
 }
 
 }  // namespace
