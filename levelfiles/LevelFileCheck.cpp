@@ -25,17 +25,7 @@ std::string CheckMap(const MapData& map) {
 
 std::string CheckFileLevel(const LevelData& level) {
   if (std::string fault = rules::CheckPlayableLevel(level.tubes); !fault.empty()) return fault;
-  // A colour short of a full tube (or over it) can never be gathered; the level files never make one.
-  const size_t capacity = level.tubes.front().size();
-  for (size_t i = 1; i < level.tubes.size(); ++i)
-    if (level.tubes[i].size() != capacity)
-      return "tube " + std::to_string(i) + " has " + std::to_string(level.tubes[i].size()) + " slots, tube 0 " +
-             std::to_string(capacity);
-  const auto counts = rules::Board::FromLevel(level.tubes).ColourCounts();
-  for (size_t c = 1; c < counts.size(); ++c)
-    if (counts[c] != 0 && static_cast<size_t>(counts[c]) != capacity)
-      return "colour " + std::to_string(c) + " has " + std::to_string(counts[c]) + " balls, a tube holds " +
-             std::to_string(capacity);
+  if (std::string fault = rules::CheckColoursFillTubes(level.tubes); !fault.empty()) return fault;
   std::vector<rules::Move> steps;
   steps.reserve(level.steps.size());
   for (size_t i = 0; i < level.steps.size(); ++i) {

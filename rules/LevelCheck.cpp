@@ -37,6 +37,21 @@ std::string CheckPlayableLevel(const std::vector<std::vector<int>>& levelTubes) 
   return {};
 }
 
+std::string CheckColoursFillTubes(const std::vector<std::vector<int>>& levelTubes) {
+  if (levelTubes.empty()) return "level has no tubes";
+  const std::size_t capacity = levelTubes.front().size();
+  for (std::size_t i = 1; i < levelTubes.size(); ++i)
+    if (levelTubes[i].size() != capacity)
+      return "tube " + std::to_string(i) + " has " + std::to_string(levelTubes[i].size()) + " slots, tube 0 " +
+             std::to_string(capacity);
+  const auto counts = Board::FromLevel(levelTubes).ColourCounts();
+  for (std::size_t c = 1; c < counts.size(); ++c)
+    if (counts[c] != 0 && static_cast<std::size_t>(counts[c]) != capacity)
+      return "colour " + std::to_string(c) + " has " + std::to_string(counts[c]) + " balls, a tube holds " +
+             std::to_string(capacity);
+  return {};
+}
+
 std::string CheckSolution(const std::vector<std::vector<int>>& levelTubes, const std::vector<Move>& steps) {
   Board board = Board::FromLevel(levelTubes);
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -24,6 +24,11 @@ std::string CheckLevel(const std::vector<std::vector<int>>& levelTubes, const Le
 // checks shipped levels with it and the game checks downloaded ones.
 std::string CheckPlayableLevel(const std::vector<std::vector<int>>& levelTubes);
 
+// Empty text when the level has the shape the level files give every level: all tubes of one size
+// and every colour with exactly that many balls, so each colour fills one tube. A colour short of a
+// full tube (or over it) can never be gathered.
+std::string CheckColoursFillTubes(const std::vector<std::vector<int>>& levelTubes);
+
 // Replays a solution on the level. Empty text when every pour is allowed and the board ends
 // solved; otherwise what went wrong and at which pour.
 std::string CheckSolution(const std::vector<std::vector<int>>& levelTubes, const std::vector<Move>& steps);

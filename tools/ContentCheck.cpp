@@ -92,6 +92,7 @@ SetReport CheckSet(const std::filesystem::path& dataDir, SetKind kind, std::set<
       ++report.levels;
       const std::string where = "stage " + entry.stageId + " entry " + std::to_string(i) + " (" + level.puzzleId + ")";
       std::string fault = rules::CheckPlayableLevel(level.tubes);
+      if (fault.empty()) fault = rules::CheckColoursFillTubes(level.tubes);
       if (fault.empty() && level.puzzleId.empty()) fault = "no puzzle_id";
       if (fault.empty() && seenIds.count(level.puzzleId))
         fault = "puzzle_id used twice";

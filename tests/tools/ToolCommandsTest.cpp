@@ -87,20 +87,22 @@ TEST(ToolCheck, ReportsBrokenContentPerMapAndFails) {
   const std::filesystem::path dir = "broken_data";
   std::filesystem::remove_all(dir);
   Write(dir / "data/mapdata.json",
-        R"({"update_at":"1","stages":[{"stage_id":"s1","level_count":3,"url":"data/s1"},{"stage_id":"s2","level_count":1,"url":"data/missing"}]})");
+        R"({"update_at":"1","stages":[{"stage_id":"s1","level_count":4,"url":"data/s1"},{"stage_id":"s2","level_count":1,"url":"data/missing"}]})");
   Write(dir / "data/s1.json", R"({"stage_id":"s1","levels":[
     {"puzzle_id":"a","tubes":[[0,0,1,1],[0,0,1,1]],"steps":[[1,0]]},
     {"puzzle_id":"b","tubes":[[2,1,1,1],[1,2,2,2],[0,0,0,0]],"steps":[[0,1]]},
-    {"puzzle_id":"a","tubes":[[0,0,1,1],[0,0,1,1]],"steps":[[0,1]]}]})");
+    {"puzzle_id":"a","tubes":[[0,0,1,1],[0,0,1,1]],"steps":[[0,1]]},
+    {"puzzle_id":"c","tubes":[[1,1,1,2],[2,2,2,9]],"steps":[[0,1]]}]})");
   Write(dir / "data/specified_level/mapdata.json", "{not json");
   const ToolRun r = Tool("check " + dir.string());
   EXPECT_EQ(r.code, 1) << r.out;
-  EXPECT_NE(r.out.find("data/mapdata: 2 stages, 3 levels, 3 failed"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("data/mapdata: 2 stages, 4 levels, 4 failed"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("not allowed"), std::string::npos) << "refused pour in entry 1: " << r.out;
   EXPECT_NE(r.out.find("puzzle_id used twice"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("entry 3 (c): colour 1 has 3 balls, a tube holds 4"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("no file for \"data/missing\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("data/specified_level/mapdata: 0 stages, 0 levels, 1 failed"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("3 levels, 5 failed"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("4 levels, 6 failed"), std::string::npos) << r.out;
 }
 
 TEST(ToolGenerate, SameSeedGivesTheSameFilesAndTheyPassTheCheck) {
