@@ -190,6 +190,11 @@ bool CheckAppFiles(const AppOptions& o, std::string& error) {
     }
   }
   if (!o.remoteConfig.empty()) {
+    std::error_code ec;
+    if (fs::is_directory(o.remoteConfig, ec)) {
+      error = "--remote-config '" + o.remoteConfig + "' is a folder, not a file";
+      return false;
+    }
     // Read as the remote-configuration service will read it; a file it would ignore stops the run.
     zelko::RemoteConfigManager::Values values;
     std::string why;

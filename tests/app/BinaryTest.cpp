@@ -66,7 +66,7 @@ TEST(GameBinary, AFlagThatCannotBeHonouredFailsWithOneLineAndHelpSucceeds) {
       {"--script " + (dir / "none.txt").string() + data, "--script cannot read"},
       {"--data-dir '' --frames 1", "--data-dir needs a folder"},
       {"--remote-config " + (dir / "none.json").string() + data, "--remote-config: cannot read"},
-      {"--remote-config " + (dir / "folder").string() + data, "is not readable JSON"},
+      {"--remote-config " + (dir / "folder").string() + data, "is a folder, not a file"},
       {"--remote-config " + (dir / "broken.json").string() + data, "is not readable JSON"},
       {"--remote-config " + (dir / "list.json").string() + data, "is not a JSON object"},
   };
