@@ -1,6 +1,7 @@
 #include "themes/TableMgr.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "analytics/BallAnalytics.h"
 #include "core/EventMgr.h"
@@ -114,9 +115,10 @@ void TableMgr::UpdateToBeUnlockedElement(int level) {
 }
 
 int TableMgr::GetNeedCoin() const {
-  int sum = 0;
+  // The table's prices are each within int; their sum need not be.
+  long long sum = 0;
   for (const auto& e : themeList) sum += e->GetNeedCoin();
-  return sum;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 ThemeElement* TableMgr::GetNeedHintTheme() const {

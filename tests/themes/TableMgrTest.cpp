@@ -70,6 +70,11 @@ TEST_F(Track, FreeThemesAreOwnedFromTheStartAndTheNeedCountsOnlyThemesNotOwned) 
   EXPECT_EQ(TableMgr::GetInstance().FindTheme("TUBE_5")->state, ThemeState::LockCoin);
   EXPECT_EQ(TableMgr::GetInstance().FindTheme("TUBE_2")->state, ThemeState::LockLevel);
   EXPECT_EQ(TableMgr::GetInstance().GetNeedCoin(), 700 + 499 + 800 + 900);
+
+  // Prices each within int whose sum is not: the need saturates (it was a signed overflow).
+  ResetAll();
+  StartPlayer(1, "ID\tLevel\tCoin\nTUBE_1\t0\t0\nTUBE_5\t1\t2117483648\nBALL_5\t1\t2103243269\n");
+  EXPECT_EQ(TableMgr::GetInstance().GetNeedCoin(), 2147483647);
 }
 
 TEST_F(Track, ALevelThemeIsLockedBelowItsLevelThenOfferedForAnAdOrGivenWhenAdsAreOff) {
