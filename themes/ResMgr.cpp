@@ -64,7 +64,14 @@ const std::vector<SkinConfig>& ResMgr::Skins() {
     skins_.emplace();
     const nlohmann::json j = LoadAsset("Skins");
     if (auto it = j.find("Data"); it != j.end() && it->is_array())
-      for (const auto& e : *it) skins_->push_back(SkinConfig::FromJson(e));
+      for (const auto& e : *it) {
+        // An entry with a value of the wrong kind is left out, as the default skin's reader does.
+        try {
+          skins_->push_back(SkinConfig::FromJson(e));
+        } catch (const std::exception& ex) {
+          eng::Log::Error(std::string("config/Skins: a skin entry is unreadable and left out: ") + ex.what());
+        }
+      }
     if (skins_->empty()) skins_->push_back(SkinCatalog::DefaultSkin());
   }
   return *skins_;
