@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -26,5 +27,14 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
 
 // Silences the engine's and the services' log lines once per process.
 void Quiet();
+
+// The shipped data folder (the game's resources), for targets that read them beside the input.
+const std::string& ShippedData();
+
+// A folder of this process's own under the temporary folder, emptied on each call.
+std::string Scratch(const std::string& name);
+
+// Splits an input at the unit separator (0x1F) into at most `parts` texts; missing ones are empty.
+std::vector<std::string> Split(const std::string& text, std::size_t parts);
 
 }  // namespace fuzz

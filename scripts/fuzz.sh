@@ -32,6 +32,25 @@ seed() {  # seed TARGET: fills the corpus folder once
     skins) cp -n "$data/config/Skins.json" "$data/config/ThemeConfig.json" "$dir/" ;;
     resource_paths) (cd "$data" && find . -type f | head -200 | while read -r f; do
         printf '%s' "${f#./}" >"$dir/path-$(printf '%s' "$f" | md5sum | cut -c1-12)"; done) ;;
+    panel_templates) cp -n "$data"/ui/prefabs/*.json "$data"/config/templates/*.json "$dir/" ;;
+    localization) cp -n "$data"/localization/*.json "$dir/" ;;
+    theme_tables) cp -n "$data/config/Theme.tsv" "$dir/" ;;
+    pictures) find "$data" -name '*.svg' -exec cp -n {} "$dir/" \; ;;
+    config_files) i=0; for f in ThemeConfig RemoteConfigData UIData Gem default_cdn_config BallSprite GameSprite Skins; do
+        { printf "\\$(printf '%03o' $i)"; cat "$data/config/$f.json"; } >"$dir/shipped-$f"; i=$((i + 1)); done ;;
+    downloads) python3 - "$data" "$dir/shipped" <<'PY'
+import json, sys
+d = sys.argv[1]
+m = json.load(open(d + "/data/mapdata.json"))
+m["update_at"] = "1800000000000"
+for s in m["stages"]:
+    s["url"] = "http://127.0.0.1/" + s["stage_id"] + ".json"
+stage = open(d + "/data/stage_01.json").read()
+open(sys.argv[2], "w").write(json.dumps(m) + "\x1f" + stage + "\x1f" + stage)
+PY
+      ;;
+    level_tool) cp -n "$data"/data/stage_01.json "$dir/" ;;
+    game_script) cp -n "$root"/fuzz/regressions/script_driver/mixed "$dir/" ;;
     remote_config) python3 - "$data/config/RemoteConfigData.json" "$dir/defaults.json" <<'PY'
 import json, sys
 d = json.load(open(sys.argv[1]))
@@ -47,7 +66,8 @@ run() {  # run TARGET
   local t=$1
   mkdir -p "$build/findings/$t"
   # The store target writes a file per input: a memory-backed folder keeps it quick.
-  (cd "$build/findings/$t" && TMPDIR="${TMPDIR:-$([ -d /dev/shm ] && echo /dev/shm || echo /tmp)}" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+  # Caches the system libraries keep for the life of the process are not leaks of ours.
+  (cd "$build/findings/$t" && LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0" TMPDIR="${TMPDIR:-$([ -d /dev/shm ] && echo /dev/shm || echo /tmp)}" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
     "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len=65536 \
     -print_final_stats=1 "$build/corpus/$t" >"$build/logs/$t.log" 2>&1) || true
   local execs cov corp
