@@ -32,3 +32,21 @@ TEST(ScreensBinary, APopUpPausesTheBoardUntilTheBackKeyClosesIt) {
   EXPECT_EQ(d[1]["wnd_count"], 0);
   EXPECT_EQ(d[1]["selected"], 1);  // the first guided tap of level 1
 }
+
+TEST(ScreensBinary, TheMainScreensPictureShowsTheBallSetInUseAndFollowsAChange) {
+  vialyn_run::Player p("main_showcase");
+  ASSERT_EQ(p.Run("", "set-level 5\n").code, 0);
+  auto r = p.Run("", "wait 0.5\ndump layout\napply-theme BALL_4\nframes 2\ndump layout\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto d = Dumps(r.out);
+  ASSERT_EQ(d.size(), 2u) << r.out;
+  // The first ball of the first tube is colour 1 of the set in use.
+  auto colour = [](const nlohmann::json& layout) {
+    for (const auto& item : layout)
+      if (item["path"].get<std::string>().find("Showcase/Picture/Tube0Ball0") != std::string::npos)
+        return item.value("color", std::string());
+    return std::string("no picture");
+  };
+  EXPECT_EQ(colour(d[0]["layout"]), "#E8363CFF") << "BALL_1, the starting set";
+  EXPECT_EQ(colour(d[1]["layout"]), "#FF2BD6FF") << "BALL_4";
+}

@@ -24,6 +24,7 @@ void MainView::OnCreate() {
   _coinTex = RegistCompent<eng::Text>(root, "CoinArea/CoinTex");
   _themeHandObj = root->Find("ThemeBtn/ThemeHand");
   ShowThemeHand(!GData::Instance().HadShowThemeHand());
+  _showcase = std::make_unique<MainShowcase>(root->Find("Showcase"));
 }
 
 void MainView::OnEnter() {

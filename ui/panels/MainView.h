@@ -1,7 +1,10 @@
 #pragma once
 // The main screen, bottom of the screen stack: level indicator, play, settings, the theme button
 // with its pointing-hand hint, the coin counter, and the fortune wheel offered once per raised hint.
+#include <memory>
+
 #include "ui/BasePanel.h"
+#include "ui/panels/MainShowcase.h"
 
 namespace eng {
 class Text;
@@ -28,4 +31,5 @@ class MainView : public BasePanel {
   eng::Text* _levelTex = nullptr;
   eng::Text* _coinTex = nullptr;
   eng::Node* _themeHandObj = nullptr;
+  std::unique_ptr<MainShowcase> _showcase;
 };
