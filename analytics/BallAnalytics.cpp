@@ -155,6 +155,9 @@ void BallAnalytics::OnRadsNotReady(const std::string& placement) { Send("rads_no
 void BallAnalytics::OnShopUnoOrTubeClick(const std::string& name) { Send(name); }
 void BallAnalytics::OnHomeBtnClick() { Send("home_clk"); }
 void BallAnalytics::OnLuckyCoinCollect() { Send("luckycoins_get", Category()); }
+void BallAnalytics::OnDeadEnd(int level, int pours, int tubes) {
+  Send("dead_end_shown", {{"level", LevelName(level)}, {"pours", pours}, {"tubes", tubes}});
+}
 
 // ---------------------------------------------------------------- bomb levels
 

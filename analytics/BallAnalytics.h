@@ -55,6 +55,8 @@ class BallAnalytics {
   static void OnShopUnoOrTubeClick(const std::string& name);
   static void OnHomeBtnClick();
   static void OnLuckyCoinCollect();
+  // The notice that the level cannot be finished from the board on screen was shown.
+  static void OnDeadEnd(int level, int pours, int tubes);
 
   // ---- bomb levels ----
   static void BoomOver(int step, int level);

@@ -1,8 +1,10 @@
 #include "app/ScriptBoard.h"
 
+#include <chrono>
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/JsonSafe.h"
 #include "engine/script/ScriptDriver.h"
 #include "level/AutoPlayer.h"
 #include "level/GameMgr.h"
@@ -72,6 +75,54 @@ void RegisterScript() {
   s.AddDumpField("pours", [] {
     GameMgr* m = GameMgr::Current();
     return m ? m->SumStep() : 0;
+  });
+  s.AddDumpField("solver", [] {
+    GameMgr* m = GameMgr::Current();
+    const SolverAnswer a = m ? m->SolverAnswerNow() : SolverAnswer{};
+    nlohmann::json j{{"status", SolverStateName(a.status)}, {"pours_left", nullptr}, {"next", nullptr}};
+    if (a.poursLeft >= 0) j["pours_left"] = a.poursLeft;
+    if (a.next.origin >= 0) j["next"] = {a.next.origin, a.next.target};
+    return j;
+  });
+  s.AddDumpField("dead_end", [] {
+    GameMgr* m = GameMgr::Current();
+    return m != nullptr && m->IsDeadEnd();
+  });
+  // The search runs on its own thread in real time while frames run as fast as they can headless.
+  s.AddCommand("wait-solver", "[SECONDS]", [](const std::vector<std::string>& args) {
+    const double limit = args.empty() ? 1.0 : eng::ScriptDriver::ParseFloat(args[0], "seconds");
+    if (limit < 0 || limit > 600) throw eng::ScriptError("seconds must be between 0 and 600");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    auto& engine = eng::Engine::Get();
+    for (;;) {
+      GameMgr* m = GameMgr::Current();
+      if (m == nullptr || m->SolverAnswerNow().status != SolverState::Running || engine.QuitRequested()) return;
+      if (std::chrono::steady_clock::now() > deadline)
+        throw eng::ScriptError("the solver has no answer after " + std::to_string(limit) + " s");
+      engine.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  // Testing aid: a position no shipped level starts from.
+  s.AddCommand("set-board", "JSON", [](const std::vector<std::string>& args) {
+    GameMgr* mgr = GameMgr::Current();
+    if (mgr == nullptr) throw eng::ScriptError("no board");
+    nlohmann::json j;
+    std::string error;
+    if (!eng::ParseJsonBounded(args[0], j, error)) throw eng::ScriptError("not valid JSON (" + error + ")");
+    if (!j.is_array()) throw eng::ScriptError("expected an array of tubes, each an array of colours bottom first");
+    std::vector<std::vector<int>> tubes;
+    for (const auto& t : j) {
+      if (!t.is_array()) throw eng::ScriptError("each tube is an array of colours bottom first");
+      std::vector<int> balls;
+      for (const auto& b : t) {
+        if (!b.is_number_integer() || b.get<long long>() < 1 || b.get<long long>() > 64)
+          throw eng::ScriptError("a colour is a whole number from 1 to 64");
+        balls.push_back(b.get<int>());
+      }
+      tubes.push_back(std::move(balls));
+    }
+    if (std::string e = mgr->SetBoard(tubes); !e.empty()) throw eng::ScriptError(e);
   });
 }
 

@@ -12,6 +12,7 @@ struct GEvent {
   static constexpr const char* GE_Skip = "skip";                           // none
   static constexpr const char* GE_ChangeStep = "change_boom_step";         // int pours left
   static constexpr const char* GE_StartGuide = "start_guide";              // int guide level
+  static constexpr const char* GE_DeadEnd = "dead_end";                    // bool: the notice shows
   static constexpr const char* GE_LuckyCoin = "lucky_coin";                // eng::Vec3 ball position
   static constexpr const char* GE_ChangeUIShow = "change_ui_show";         // none
   static constexpr const char* GE_QuitChallengeMode = "quit_daily_challenge_mode";  // none

@@ -46,6 +46,7 @@ void GameMgr::Awake() {
   lockClickUndo = false;
   lockClickReset = false;
   hasLevelUpdated = false;
+  _watch = std::make_unique<DeadEndWatch>();
   SubscribeEvents();
   LevelMgr::Instance().Init();
   SpecifiedLevelMgr::Instance().Init();
@@ -64,7 +65,50 @@ void GameMgr::OnDestroy() {
   _record.clear();
   _curTube = nullptr;
   _stepTube = nullptr;
+  _watch.reset();  // stops the search thread
   PoolMgr::Reset();
+}
+
+void GameMgr::Update(float /*dt*/) {
+  if (_watch == nullptr || !_watch->Poll()) return;
+  ShowDeadEnd(_watch->Answer().deadEnd);
+}
+
+const SolverAnswer& GameMgr::SolverAnswerNow() const {
+  static const SolverAnswer off;
+  return _watch ? _watch->Answer() : off;
+}
+
+void GameMgr::WatchBoard() {
+  ShowDeadEnd(false);
+  if (_watch == nullptr) return;
+  SolverAnswer answer;
+  if (!ConfigMgr::DeadEndConfig().enable || _board.tubes.empty()) {
+    _watch->Set(answer);
+    return;
+  }
+  // Colours the player cannot see: the answer would tell what is hidden, and could seem wrong.
+  if (_board.daily || rules::HasHiddenBalls(_board)) {
+    answer.status = SolverState::Unknown;
+    _watch->Set(answer);
+    return;
+  }
+  // Another pour still in flight: its landing asks again.
+  if (IsOnMoving()) {
+    answer.status = SolverState::Running;
+    _watch->Set(answer);
+    return;
+  }
+  _watch->Ask(_board);
+}
+
+void GameMgr::ShowDeadEnd(bool on) {
+  // A won or lost level has its own panel.
+  if (on && (_levelWon || IsBoomLost() || IsOnMoving())) on = false;
+  if (on == _deadEndShown) return;
+  _deadEndShown = on;
+  EventMgr::Trigger(GEvent::GE_DeadEnd, on);
+  if (on) BallAnalytics::OnDeadEnd(Level(), sumStep, static_cast<int>(_tubes.size()));
 }
 
 void GameMgr::SubscribeEvents() {
@@ -198,6 +242,7 @@ void GameMgr::StartGameWith(const LevelData& level) {
   if (_board.bombArmed) EventMgr::Trigger(GEvent::GE_ChangeStep, _board.bombLeft);
   BallAnalytics::OnLevelInit(Level(), _levelData.puzzle_id);
   OpenGuide(Level());
+  WatchBoard();
 }
 
 void GameMgr::BuildBoardValue() {
@@ -256,6 +301,12 @@ void GameMgr::OnTubeClick(ITube* tube) {
     if (armed) RaiseBombLeft();
     GetTube(IndexOf(_curTube))->Import(tube, count);
     _curTube = nullptr;
+    // The answer was for the board before this pour; the landing asks again.
+    if (_watch != nullptr && _watch->Answer().status != SolverState::Off) {
+      SolverAnswer running;
+      running.status = SolverState::Running;
+      _watch->Set(running);
+    }
   } else {
     _curTube->CancelSelect(false);
     _curTube = tube;
@@ -283,6 +334,7 @@ void GameMgr::OnMoveEnd(const RecordStep& move_step) {
     GData::Instance().OpenVibration();
     if (AllFull() && !DelayGameOver) EndGame();
   }
+  WatchBoard();
   // Decided once the last pour in flight has landed: that one may still gather the bomb colour.
   if (IsBoomLost() && !IsOnMoving()) {
     eng::Log::Info("GameMgr: bomb level " + std::to_string(Level()) + " lost after " + std::to_string(UseSteps()) +
@@ -394,6 +446,8 @@ void GameMgr::Clear(bool isResetGame) {
   _tubes.clear();
   _board.tubes.clear();
   _record.clear();
+  ShowDeadEnd(false);
+  if (_watch != nullptr) _watch->Set(SolverAnswer{});
   if (!(isResetGame && !IsSpecialMode() && GData::Instance().IsNewUser() && VialynOne)) addEmptyTubeNum = 0;
   _stepTube = nullptr;
   undoStepNum = 0;

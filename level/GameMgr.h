@@ -17,6 +17,7 @@
 #include "core/SingleMono.h"
 #include "engine/Node.h"
 #include "level/BoomStepData.h"
+#include "level/DeadEndWatch.h"
 #include "level/LevelFlow.h"
 #include "levelfiles/LevelData.h"
 #include "rules/Board.h"
@@ -43,6 +44,7 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
 
   void Awake() override;
   void OnDestroy() override;
+  void Update(float dt) override;
 
   // ---- IGameManager ----
   const SkinConfig& CurrentSkin() const override { return _curSkin; }
@@ -67,6 +69,9 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   const LevelData& CurrentLevelDesc() const { return _levelData; }
   // The level as it stands: what every pour, undo and win is decided on.
   const rules::Board& BoardValue() const { return _board; }
+  // The solver's last answer for the board on screen, and whether the dead-end notice shows.
+  const SolverAnswer& SolverAnswerNow() const;
+  bool IsDeadEnd() const { return _deadEndShown; }
   // Replaces the board on screen with the given tubes (bottom ball first); the tubes keep the
   // level's capacities, extra ones the largest. Empty text, or why the tubes were refused.
   std::string SetBoard(const std::vector<std::vector<int>>& tubes);
@@ -215,6 +220,9 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   void OnLuckyColourGathered(eng::Vec3 coinPos);
   void RaiseBombLeft();
   void BuildBoardValue();
+  // The board changed: the notice goes, and the solver is asked about the new board.
+  void WatchBoard();
+  void ShowDeadEnd(bool on);
   void ReportLeftLevel();
   void SetupBoom();
   void CreateWinFX(eng::Vec3 pos);
@@ -243,6 +251,8 @@ class GameMgr : public SingleMono<GameMgr>, public IGameManager {
   bool hasLevelUpdated = false;
   float tubeHeight = 0.f;
   rules::Board _board;
+  std::unique_ptr<DeadEndWatch> _watch;
+  bool _deadEndShown = false;
   int _luckyCoinIndex = -1;
   bool _isQuestionRule = false;
   ITube* _stepTube = nullptr;

@@ -47,6 +47,7 @@ void GameMgr::Undo() {
   ++undoStepNum;
   // The pour given back to the bomb is announced after the count of undos has moved.
   UndoStep(last);
+  WatchBoard();
   EventMgr::Trigger(GEvent::GE_UndoResult, true);
   lockClickUndo = true;
   Delay(ClickProtectTime, [this] { lockClickUndo = false; });
@@ -91,6 +92,7 @@ void GameMgr::AddTube() {
   }
   growing->SetSize({_curSkin.TubeWidth, ComputeTubeHeight(n)});
   if (n == _capacity) _stepTube = nullptr;
+  WatchBoard();
   EventMgr::Trigger(GEvent::GE_AddTubeResult, true);
 }
 

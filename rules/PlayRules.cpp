@@ -78,6 +78,19 @@ bool FinishTube(Board& board, int t) {
   return true;
 }
 
+int GatherLowerBound(const Board& board, Colour colour) {
+  int runs = 0;
+  bool atBottom = false;
+  for (const Tube& t : board.tubes)
+    for (int k = 0; k < t.Count(); ++k) {
+      if (t.balls[static_cast<std::size_t>(k)] != colour) continue;
+      if (k == 0) atBottom = true;
+      if (k == 0 || t.balls[static_cast<std::size_t>(k - 1)] != colour) ++runs;
+    }
+  if (runs == 0) return 0;
+  return runs - 1 + (atBottom ? 0 : 1);
+}
+
 bool IsWon(const Board& board) { return IsSolved(board); }
 
 bool HasHiddenBalls(const Board& board) {

@@ -40,6 +40,10 @@ bool ChangeBombLeft(Board& board, int change);
 // is disarmed. Safe to repeat: the second call changes nothing.
 bool FinishTube(Board& board, int t);
 
+// Pours that gathering every ball of `colour` into one tube needs at least: a pour joins at most
+// two of its runs, and when no tube has it at the bottom one pour must first start a tube of it.
+int GatherLowerBound(const Board& board, Colour colour);
+
 // Every tube finished (the completion marks are not applied).
 bool IsWon(const Board& board);
 

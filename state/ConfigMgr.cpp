@@ -102,6 +102,11 @@ void ConfigMgr::OnLuckySpinText(const std::string& text) {
 ::ModuleConfig ConfigMgr::SkiplevelConfig() {
   return GetRemtoConfig<::ModuleConfig>("skip_level_config").value_or(::ModuleConfig{});
 }
+::ModuleConfig ConfigMgr::DeadEndConfig() {
+  ::ModuleConfig on;
+  on.enable = true;
+  return GetRemtoConfig<::ModuleConfig>("dead_end_notice").value_or(on);
+}
 ::ModuleConfig ConfigMgr::SkinBarConfig() {
   return GetRemtoConfig<::ModuleConfig>("skin_progressbar_config").value_or(::ModuleConfig{});
 }

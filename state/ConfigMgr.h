@@ -37,6 +37,8 @@ class ConfigMgr {
   static ::UndoConfig UndoConfig();
   static ::ModuleConfig MusicConfig();
   static ::ModuleConfig SkiplevelConfig();
+  // The notice that the level can no longer be won from the board on screen (on by default).
+  static ::ModuleConfig DeadEndConfig();
   static ::ModuleConfig SkinBarConfig();
   static ::LevelCoinsConfig LevelCoinsConfig();
   static ::EnoughCoinsConfig EnoughCoinsConfig();

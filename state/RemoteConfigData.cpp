@@ -43,6 +43,8 @@ constexpr BuiltInEntry kBuiltIn[] = {
      R"({"enable":false})"},
     {"SkiplevelConfig", "skip_level_config",
      R"({"enable":false})"},
+    {"DeadEndConfig", "dead_end_notice",
+     R"({"enable":true})"},
     {"KeepWakeConfig", "keep_wake_config",
      R"({"enable":true,"keep_wake_time":600,"interval_time":10})"},
     {"EnoughCoinsConfig", "enoughcoins_config",

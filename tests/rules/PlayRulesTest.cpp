@@ -145,3 +145,11 @@ TEST(UndoPlayPour, AfterACompletedTubeTheBallsGoBackButTheCompletionStays) {
   EXPECT_FALSE(b.tubes[1].IsCovered(0)) << "covers are not restored";
   EXPECT_FALSE(b.tubes[0].IsCovered(0)) << "the origin's old top was uncovered when the pour landed";
 }
+
+TEST(GatherLowerBound, CountsRunsToJoinAndAStartAtABottom) {
+  const Board b = B({T(4, {1, 1, 2, 1}), T(4, {2, 1}), T(4, {})});
+  EXPECT_EQ(GatherLowerBound(b, 1), 2) << "three runs of 1, one at a bottom";
+  EXPECT_EQ(GatherLowerBound(b, 2), 1) << "two runs of 2, one at a bottom";
+  EXPECT_EQ(GatherLowerBound(B({T(4, {2, 1}), T(4, {3, 1})}), 1), 2) << "two runs of 1, none at a bottom";
+  EXPECT_EQ(GatherLowerBound(b, 5), 0) << "a colour not on the board";
+}

@@ -6,7 +6,7 @@ using ConfigMgrTest = StateFixture;
 
 TEST_F(ConfigMgrTest, EveryKeyHasAParsableDefaultAndPropertiesReturnThemWithoutRemoteValues) {
   const auto& defaults = ConfigMgr::Defaults();
-  EXPECT_EQ(defaults.size(), 20u);
+  EXPECT_EQ(defaults.size(), 21u);
   for (auto& [key, text] : defaults) EXPECT_TRUE(nlohmann::json::accept(text)) << key;
 
   auto special = ConfigMgr::SpecifiedLevelConfig();
@@ -28,6 +28,7 @@ TEST_F(ConfigMgrTest, EveryKeyHasAParsableDefaultAndPropertiesReturnThemWithoutR
   EXPECT_EQ(ConfigMgr::EnoughCoinsConfig().cdlevels, 50);
   EXPECT_EQ(ConfigMgr::DailyChallengeConfig().start, 15);
   EXPECT_FALSE(ConfigMgr::OldGameUIConfig().enable);
+  EXPECT_TRUE(ConfigMgr::DeadEndConfig().enable);
   EXPECT_EQ(ConfigMgr::EmailTitle(), "Vialyn Puzzle -");
   ASSERT_EQ(ConfigMgr::EmailAddress().size(), 1u);
   EXPECT_NE(ConfigMgr::EmailAddress()[0].find("@example.com"), std::string::npos);

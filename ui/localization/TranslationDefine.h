@@ -17,6 +17,8 @@ struct TranslationDefine {
   static constexpr const char* TrySpin = "TrySpin";            // a free turn is waiting
   static constexpr const char* MoreUndo = "MoreUndo";          // booster pop-up titles
   static constexpr const char* MoreAddTube = "MoreAddTube";
+  static constexpr const char* DeadEndTitle = "DeadEndTitle";  // notice: the board can no longer be won
+  static constexpr const char* DeadEndHint = "DeadEndHint";    // ... and the helps that get out of it
 
   // Template labels of the screens.
   static constexpr const char* Settings = "Settings";
@@ -88,9 +90,9 @@ struct TranslationDefine {
                                                                         "70042", "70043", "70044", "70045"};
 
   // Every key above: each shipped language has a text for all of them.
-  static constexpr std::array<std::string_view, 84> All = {
+  static constexpr std::array<std::string_view, 86> All = {
       "AdsNotReady", "LuckySpin", "FreeSpin", "Spin", "YourReward", "FreeTimer", "AttemptsOver", "TryTommorrow",
-      "TrySpin", "MoreUndo", "MoreAddTube",
+      "TrySpin", "MoreUndo", "MoreAddTube", "DeadEndTitle", "DeadEndHint",
       "Settings", "Sound", "Music", "Vibration", "ContactUs", "Share", "PrivacyPolicy", "TermsOfUse", "Play",
       "Themes", "DailyChallenge", "QuitLevelTitle", "QuitLevelMessage", "Leave", "KeepPlaying",
       "SpecialLevelTitle", "SpecialLevelMessage", "NoThanks", "Skip", "Loading", "Free", "InUse", "NewTheme",

@@ -26,6 +26,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/coins/CoinArea.h"
+#include "ui/panels/DeadEndNotice.h"
 #include "ui/panels/UIAdsHint.h"
 #include "ui/widgets/CheckSafeArea.h"
 #include "ui/widgets/TweenHelper.h"
@@ -135,6 +136,7 @@ void GameView::OnCreate() {
   _boosters->UserAction = [this](const std::string& posName) { OnButtonClick(posName); };
   _boosters->OnChanged = [this] { ApplyBoosterState(); };
   _luckyCoin = std::make_unique<LuckyCoinReward>(mgr);
+  _deadEnd = std::make_unique<DeadEndNotice>(root);
   Subscribe();
 
   EventMgr::Trigger(GEvent::GE_StartGame);
@@ -147,6 +149,7 @@ void GameView::Subscribe() {
   _subscribed = true;
   _boosters->AddListener();
   _luckyCoin->AddListener();
+  _deadEnd->AddListener();
   EventMgr::Add(GEvent::GE_GameStart, this, &GameView::OnGameStart);
   EventMgr::Add(GEvent::GE_GameEnd, this, [](int) { UIMgr::Get().Open(EUIPanel::Success, nlohmann::json::array()); });
   EventMgr::Add(GEvent::GE_RefreshGameDesc, this, &GameView::RefreshGameDesc);
@@ -162,6 +165,7 @@ void GameView::OnDestroy() {
   EventMgr::RemoveTarget(this);
   if (_boosters) _boosters->RemoveListener();
   if (_luckyCoin) _luckyCoin->RemoveListener();
+  if (_deadEnd) _deadEnd->RemoveListener();
   if (CalculagraphHelper::HasInstance()) CalculagraphHelper::Instance().RemoveCalculapraph(WheelTimerId);
   _subscribed = false;
 }

@@ -18,6 +18,7 @@ class BoosterButtons;
 class LuckyCoinReward;
 class CoinArea;
 class UIAdsHint;
+class DeadEndNotice;
 
 class GameView : public BasePanel {
  public:
@@ -77,6 +78,7 @@ class GameView : public BasePanel {
 
   std::unique_ptr<BoosterButtons> _boosters;
   std::unique_ptr<LuckyCoinReward> _luckyCoin;
+  std::unique_ptr<DeadEndNotice> _deadEnd;
   eng::Node* SettingBtn = nullptr;
   eng::Image* SettingImg = nullptr;  // home in the normal mode, back in the others
   eng::Node* UndoParent = nullptr;
