@@ -4,6 +4,7 @@
 #include "daily/PlayerGlobalData.h"
 #include "engine/Engine.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/localization/TranslationDefine.h"
 #include "ui/panels/ThemeBgMatch.h"
 
 namespace {
@@ -11,6 +12,10 @@ namespace {
 AppStartup dailyStartup(20, [](const AppOptions&) {
   PlayerGlobalData::Instance().WireLuckyRecords();
   DailyChallengeData::LanguageSource = [] { return LocalizationHelper::Language(); };
+  DailyChallengeData::MonthNameSource = [](int month) {
+    return month >= 1 && month <= 12 ? LocalizationHelper::GetLocalization(TranslationDefine::Months[month - 1])
+                                     : std::string();
+  };
 });
 
 // After the background exists.

@@ -37,7 +37,8 @@ void DailyChallengeData::SetDate(const DateTime& date) {
 }
 
 std::string DailyChallengeData::MonthName() const {
-  const std::string month = kMonthNames[_curDate.Month() - 1];
+  std::string month = MonthNameSource ? MonthNameSource(_curDate.Month()) : std::string();
+  if (month.empty()) month = kMonthNames[_curDate.Month() - 1];
   const std::string year = std::to_string(_curDate.Year());
   const bool yearFirst = LanguageSource && filterLanguage.count(LanguageSource()) > 0;
   return yearFirst ? year + " " + month : month + " " + year;

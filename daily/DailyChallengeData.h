@@ -17,6 +17,9 @@ class DailyChallengeData : public IDailyChallenge, public IDailyChallengeQuery {
   // Language code of the texts shown; months are named year first for the languages of filterLanguage.
   static inline std::function<std::string()> LanguageSource;
   static inline const std::set<std::string> filterLanguage{"th"};
+  // The name of month 1..12 in the language shown (English when unset or empty). Only the shown
+  // name follows the language; the stored keys and masks count months by number.
+  static inline std::function<std::string(int month)> MonthNameSource;
 
   DailyChallengeData();
 

@@ -95,6 +95,12 @@ TEST_F(DailyChallengeDataTest, MonthNameIsMonthThenYearExceptInThai) {
   EXPECT_EQ(Data().MonthName(), "March 2024");
   lang = "th";
   EXPECT_EQ(Data().MonthName(), "2024 March");
+  // The shown name comes from the language; a language without one keeps the English name.
+  DailyChallengeData::MonthNameSource = [](int m) { return m == 3 ? std::string("มีนาคม") : std::string(); };
+  EXPECT_EQ(Data().MonthName(), "2024 มีนาคม");
+  DailyChallengeData::MonthNameSource = [](int) { return std::string(); };
+  EXPECT_EQ(Data().MonthName(), "2024 March");
+  DailyChallengeData::MonthNameSource = nullptr;
 }
 
 TEST_F(DailyChallengeDataTest, LuckyRecordsOfADayStayWithItsMonthWhateverMonthIsShown) {

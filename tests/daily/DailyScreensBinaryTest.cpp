@@ -68,10 +68,31 @@ TEST_F(DailyScreensBinary, TheCalendarPlaysTheChosenDayAndLocksTheDaysAfterToday
   EXPECT_EQ(d[2]["open"], json::array());
   EXPECT_EQ(d[2]["daily"]["days"][13]["played"], true);
 
-  // The Thai month name puts the year first.
-  auto th = Run({"set-date 2024-03-15", "dump"}, "--lang th");
-  ASSERT_EQ(th.size(), 1u);
-  EXPECT_EQ(th[0]["daily"]["month"], "2024 March");
+}
+
+TEST_F(DailyScreensBinary, TheCalendarNamesMonthsAndWeekdaysInThePlayersLanguageThaiYearFirst) {
+  struct Case {
+    const char* lang;
+    const char* month;
+    const char* tuesday;
+  };
+  for (const Case& c : {Case{"en", "March 2024", "Tu"}, Case{"de", "März 2024", "Di"},
+                        Case{"th", "2024 มีนาคม", "อ."}, Case{"ru", "Март 2024", "Вт"}}) {
+    SCOPED_TRACE(c.lang);
+    auto d = Run({"set-date 2024-03-15", "show-panel DailyChallengeView", "frames 2", "dump daily layout"},
+                 std::string("--lang ") + c.lang);
+    ASSERT_EQ(code, 0) << errors;
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["daily"]["month"], c.month);
+    std::string shown, header;
+    for (const auto& item : d[0]["layout"]) {
+      const std::string path = item["path"];
+      if (path.size() >= 8 && path.compare(path.size() - 8, 8, "MonthTex") == 0) shown = item["text"];
+      if (path.size() >= 7 && path.compare(path.size() - 7, 7, "Week/Tu") == 0) header = item["text"];
+    }
+    EXPECT_EQ(shown, c.month);
+    EXPECT_EQ(header, c.tuesday);
+  }
 }
 
 TEST_F(DailyScreensBinary, WinningTheDayFromTheCalendarMarksItAndFillsTheGem) {

@@ -181,7 +181,8 @@ def calendar_view():
                  "text": text("", size=58, color="#2B3566")},
                 {"name": "Week", "rect": rect(top, (0, -600), (910, 60)),
                  "layout": {"kind": "horizontal", "spacing": 6, "align": "middle-center", "cell": [125, 60]},
-                 "children": [{"name": d, "rect": {"size": [125, 60]}, "text": text(d, size=38, color="#6B7399")}
+                 "children": [{"name": d, "rect": {"size": [125, 60]},
+                               "text": text(key="Week" + d, size=38, color="#6B7399")}
                               for d in week]},
                 {"name": "Calendar", "rect": rect(top, (0, -668), (910, 714)),
                  "layout": {"kind": "grid", "spacing": [6, 6], "cell": [125, 114], "columns": 7,

@@ -89,8 +89,14 @@ struct TranslationDefine {
   static constexpr std::array<const char*, 9> SuccessTitlesManyTubes = {"70005", "70038", "70039", "70040", "70041",
                                                                         "70042", "70043", "70044", "70045"};
 
+  // The calendar's weekday header, Monday first, and the month names of its title, January first.
+  static constexpr std::array<const char*, 7> Weekdays = {"WeekMo", "WeekTu", "WeekWe", "WeekTh",
+                                                          "WeekFr", "WeekSa", "WeekSu"};
+  static constexpr std::array<const char*, 12> Months = {"Month1", "Month2", "Month3", "Month4",  "Month5",  "Month6",
+                                                         "Month7", "Month8", "Month9", "Month10", "Month11", "Month12"};
+
   // Every key above: each shipped language has a text for all of them.
-  static constexpr std::array<std::string_view, 86> All = {
+  static constexpr std::array<std::string_view, 105> All = {
       "AdsNotReady", "LuckySpin", "FreeSpin", "Spin", "YourReward", "FreeTimer", "AttemptsOver", "TryTommorrow",
       "TrySpin", "MoreUndo", "MoreAddTube", "DeadEndTitle", "DeadEndHint",
       "Settings", "Sound", "Music", "Vibration", "ContactUs", "Share", "PrivacyPolicy", "TermsOfUse", "Play",
@@ -100,5 +106,8 @@ struct TranslationDefine {
       "70001", "70005", "70006", "70007", "70008", "70009", "70010", "70011", "70012", "70013", "70014", "70015",
       "70020", "70021", "70023", "70034", "70035", "70036", "70037", "70038", "70039", "70040", "70041", "70042",
       "70043", "70044", "70045", "70050", "70053", "70054", "70055", "70056", "70058", "70064", "70068", "70070",
-      "70071", "70072", "70073", "70098", "70107", "70108", "70109", "70118", "70119", "70120", "70121"};
+      "70071", "70072", "70073", "70098", "70107", "70108", "70109", "70118", "70119", "70120", "70121",
+      "WeekMo", "WeekTu", "WeekWe", "WeekTh", "WeekFr", "WeekSa", "WeekSu",
+      "Month1", "Month2", "Month3", "Month4", "Month5", "Month6", "Month7", "Month8", "Month9", "Month10", "Month11",
+      "Month12"};
 };
