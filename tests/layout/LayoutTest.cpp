@@ -76,19 +76,10 @@ struct KnownFault {
   const char* rule;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    // The tab bar reaches over the first row of theme cards.
-    {"themes", "ThemeView/Root/", "overlaps a button"},
-    {"themes", "ThemeView/Root/", "overlaps"},
-    // The advertisement mark of the Continue button is a white box.
-    {"bomb level lost", "FailedView/ContinueBtn/AdVariant/AdIcon", "has no picture"},
-    // The sad face sits on the end of a long feedback title.
-    {"rating feedback", "Rate/Root/FeedbackNode/TitleTex", "is covered by"},
     // The main screen's title card and buttons crowd each other on screens of aspect 1.5 to 1.65.
     {"main screen", "Main/", "overlaps a button"},
     {"main screen", "Main/", "overlaps"},
     {"main screen", "Main/Logo/Title", "is covered by"},
-    // The lower row of tall tubes reaches the booster row.
-    {"bomb level", "Game/UndoParent/UndoBtn", "covers a tube"},
 };
 
 struct Box {

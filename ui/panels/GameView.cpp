@@ -26,6 +26,7 @@
 #include "ui/LocalizedText.h"
 #include "ui/UIMgr.h"
 #include "ui/coins/CoinArea.h"
+#include "ui/panels/BoardFit.h"
 #include "ui/panels/DeadEndNotice.h"
 #include "ui/panels/UIAdsHint.h"
 #include "ui/widgets/CheckSafeArea.h"
@@ -130,6 +131,11 @@ void GameView::OnCreate() {
   RegistBtnAndClick(root, "FortuneButton", [this] { OnFortuneWheelClick(); });
   RegistBtnAndClick(root, "SkipBtn", [this] { OnSkipBtnClick(); });
   RegistBtnAndClick(root, "ThemeBtn", [this] { OnThemeBtnClick(); });
+
+  _boardFit = root->GetOrAddComponent<BoardFit>();
+  _boardFit->SetControls({SettingBtn, LevelTex ? LevelTex->GetNode() : nullptr, SpecLevelObj, root->Find("CoinArea"),
+                          _themeBtn, _dailyChallengeBtn, _fortuneButton, SkipBtn, ResetBtn, UndoParent,
+                          AddTubeBtn ? AddTubeBtn->GetNode() : nullptr, GameDescTex ? GameDescTex->GetNode() : nullptr});
 
   GameMgr* mgr = GameMgr::Current();
   _boosters = std::make_unique<BoosterButtons>(mgr);
@@ -437,8 +443,9 @@ void GameView::ChangeUIShowByScreenSize() {
   screen_ratio = ratio;
   const bool tall = ratio > default_ratio;
   if (auto* bg = e.Root().GetComponentInChildren<ThemeBackground>(true)) bg->PlacePicture(tall ? -66.f : -115.f);
-  if (eng::Node* cam = eng::Engine::Get().MainCamera().GetNode())
-    cam->SetLocalPosition({0.f, tall ? 0.6f : 0.f, -10.f});
+  const eng::Vec3 camPos{0.f, tall ? 0.6f : 0.f, -10.f};
+  if (eng::Node* cam = eng::Engine::Get().MainCamera().GetNode()) cam->SetLocalPosition(camPos);
+  if (_boardFit != nullptr) _boardFit->SetBasePosition(camPos);
   const bool wide = ratio < 1.f;
   if (wide != _wide) {
     _wide = wide;

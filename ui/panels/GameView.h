@@ -19,6 +19,7 @@ class LuckyCoinReward;
 class CoinArea;
 class UIAdsHint;
 class DeadEndNotice;
+class BoardFit;
 
 class GameView : public BasePanel {
  public:
@@ -108,6 +109,7 @@ class GameView : public BasePanel {
   eng::Node* _pointerTransform = nullptr;
   eng::Node* _addHintRect = nullptr;
   UIAdsHint* _adsHint = nullptr;
+  BoardFit* _boardFit = nullptr;
   bool isUndoZero = false;
   float screen_ratio = 0.f;
   E_GameMode _gameMode = E_GameMode::None;
