@@ -19,6 +19,8 @@
 
 namespace {
 
+const MapLevelSource::Settings kNormal{"data/mapdata", "cache", "【LevelMgr】", "main_levels_config"};
+
 void Played(MapLevelSource& source, int level) {
   const LevelData l = source.GetLevel(level);
   FUZZ_CHECK(levelfiles::CheckFileLevel(l).empty());
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   eng::Paths::SetDataDir(dir);
   EventMgr::ResetForTests();
   std::vector<DownloadTask> asked;
-  auto token = EventMgr::Add(EventEnum::DownloadData, nullptr, [&](const DownloadTask& t) { asked.push_back(t); });
+  EventMgr::Add(EventEnum::DownloadData, nullptr, [&](const DownloadTask& t) { asked.push_back(t); });
   auto answer = [&](const std::string& body) {
     std::vector<DownloadTask> now;
     now.swap(asked);
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int far = 1 + static_cast<int>(size % 97);
   {
-    MapLevelSource source({"data/mapdata", "cache", "【LevelMgr】"});
+    MapLevelSource source(kNormal);
     source.Init();
     source.CheckUpdate("fuzz", "http://127.0.0.1/map.json");
     answer(parts[0]);
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   {
-    MapLevelSource again({"data/mapdata", "cache", "【LevelMgr】"});
+    MapLevelSource again(kNormal);
     again.Init();
     Played(again, 1);
     Played(again, far);
