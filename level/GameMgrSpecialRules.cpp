@@ -65,6 +65,7 @@ void GameMgr::SetBoomStep() {
   if (!_board.bombArmed || !_boomStepData) return;
   _board.bombLeft = 0;
   ChangeBoomStep(_boomStepData->GetPlaySteps());
+  WatchBoard();  // the new pours may be enough again
 }
 
 // ---------------------------------------------------------------- question rule
