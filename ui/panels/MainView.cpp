@@ -1,10 +1,13 @@
 #include "ui/panels/MainView.h"
 
+#include <algorithm>
+
 #include "analytics/BallAnalytics.h"
 #include "core/EventMgr.h"
 #include "core/GEvent.h"
 #include "core/HintsEvent.h"
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenMgr.h"
@@ -25,6 +28,27 @@ void MainView::OnCreate() {
   _themeHandObj = root->Find("ThemeBtn/ThemeHand");
   ShowThemeHand(!GData::Instance().HadShowThemeHand());
   _showcase = std::make_unique<MainShowcase>(root->Find("Showcase"));
+  _logo = root->Find("Logo");
+  _showcaseNode = root->Find("Showcase");
+}
+
+void MainView::LateUpdate(float) { FitShowcase(); }
+
+void MainView::FitShowcase() {
+  if (_logo == nullptr || _showcaseNode == nullptr || _levelTex == nullptr || _showcaseNode->Rect() == nullptr) return;
+  // Edges in the screen's space (canvas units from its centre, y up).
+  auto edge = [](eng::Node* n, bool top) {
+    const eng::RectF r = n->Rect()->LocalRect();
+    return n->LocalPosition().y + (top ? r.y + r.h : r.y) * n->LocalScale().y;
+  };
+  constexpr float kMargin = 30.f;
+  const float above = edge(_logo, false) - kMargin, below = edge(_levelTex->GetNode(), true) + kMargin;
+  const float height = _showcaseNode->Rect()->LocalRect().h;
+  if (height <= 0.f) return;
+  const float scale = std::clamp((above - below) / height, 0.3f, 1.f);
+  const eng::Vec2 pos{0.f, (above + below) * 0.5f};
+  if (_showcaseNode->Rect()->AnchoredPosition() != pos) _showcaseNode->Rect()->SetAnchoredPosition(pos);
+  if (_showcaseNode->LocalScale().x != scale) _showcaseNode->SetLocalScale({scale, scale, 1.f});
 }
 
 void MainView::OnEnter() {

@@ -19,6 +19,7 @@ class MainView : public BasePanel {
   void OnExit() override;
   // The back key on the main screen leaves the game (everything is saved on the way out).
   bool OnBackKey() override;
+  void LateUpdate(float dt) override;
 
  private:
   void BecameActive();
@@ -27,9 +28,14 @@ class MainView : public BasePanel {
   void OnThemeClick();
   void ShowThemeHand(bool show);
   void RefreshCoins();
+  // The title card keeps to the top and the level and Play to the bottom; the illustration takes the
+  // room between them, smaller on short screens.
+  void FitShowcase();
 
   eng::Text* _levelTex = nullptr;
   eng::Text* _coinTex = nullptr;
   eng::Node* _themeHandObj = nullptr;
+  eng::Node* _logo = nullptr;
+  eng::Node* _showcaseNode = nullptr;
   std::unique_ptr<MainShowcase> _showcase;
 };
