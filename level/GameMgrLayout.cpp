@@ -1,5 +1,6 @@
 // The controller's layout duties: tube positions, the camera size, resizing, the board slide and
 // the tube fade.
+#include <algorithm>
 #include <vector>
 
 #include "board/TubeData.h"
@@ -62,7 +63,10 @@ void GameMgr::GameContentMove(eng::Vec3 pos) {
 }
 
 void GameMgr::PauseGame(bool isMoving) {
-  if (isMoving) GameContentMove({0.f, -2.5f * cameraSize, 0.f});
+  // Below the view even where the height decides the view (landscape, tall tubes): the camera then
+  // shows more than cameraSize above and below.
+  const float shown = std::max(cameraSize, eng::Engine::Get().MainCamera().OrthographicSize());
+  if (isMoving) GameContentMove({0.f, -2.5f * shown, 0.f});
 }
 
 void GameMgr::ResumeGame(bool isMoving) {

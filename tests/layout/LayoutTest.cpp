@@ -76,10 +76,6 @@ struct KnownFault {
   const char* rule;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    // The main screen's title card and buttons crowd each other on screens of aspect 1.5 to 1.65.
-    {"main screen", "Main/", "overlaps a button"},
-    {"main screen", "Main/", "overlaps"},
-    {"main screen", "Main/Logo/Title", "is covered by"},
 };
 
 struct Box {
@@ -227,6 +223,10 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
           if (!shown[j].text && PanelOf(shown[j].path) == PanelOf(shown[i].path) && !related(shown[i].path, shown[j].path) &&
               Overlap(shown[i].box, shown[j].box))
             Fault(screen.name, shown[i].path, "is covered by", shown[j].path + " " + shown[i].box.Str() + " " + shown[j].box.Str());
+    // Away from the game screen the board has slid out of view.
+    if (dump["stack"].back() != "Game")
+      for (const auto& [tube, box] : tubes)
+        if (Overlap(box, {0, 0, w, h})) Fault(screen.name, tube, "shows off the game screen", box.Str());
     if (open.empty() && top == "Game")
       for (const auto& [tube, box] : tubes)
         for (const auto& [button, b] : buttons)
