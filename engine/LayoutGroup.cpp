@@ -38,6 +38,10 @@ void LayoutGroup::Rebuild() {
 
   RectF pr = self->LocalRect();
   Vec2 f = AlignFactor(align_);
+  // A mirrored group places each child where its mirror image across the node's middle would be.
+  auto put = [this, &pr](RectTransform* k, float x, float y, Vec2 s) {
+    Place(k, pr, mirrored_ ? 2.f * pr.x + pr.w - x - s.x : x, y, s);
+  };
   float innerW = pr.w - padding_.left - padding_.right;
   float innerH = pr.h - padding_.top - padding_.bottom;
 
@@ -59,7 +63,7 @@ void LayoutGroup::Rebuild() {
     float top = pr.y + pr.h - padding_.top - (innerH - blockH) * (1.f - f.y);
     for (int i = 0; i < n; ++i) {
       int c = i % cols, r = i / cols;
-      Place(kids[static_cast<size_t>(i)], pr, x0 + c * (cell_.x + spacing_.x), top - (r + 1) * cell_.y - r * spacing_.y, cell_);
+      put(kids[static_cast<size_t>(i)], x0 + c * (cell_.x + spacing_.x), top - (r + 1) * cell_.y - r * spacing_.y, cell_);
     }
     return;
   }
@@ -83,7 +87,7 @@ void LayoutGroup::Rebuild() {
       Vec2 s = k->Size();
       if (expand_) s.y = innerH;
       float y = pr.y + padding_.bottom + (innerH - s.y) * f.y;
-      Place(k, pr, x, y, s);
+      put(k, x, y, s);
       x += s.x + spacing_.x;
     }
   } else {
@@ -93,7 +97,7 @@ void LayoutGroup::Rebuild() {
       if (expand_) s.x = innerW;
       float x = pr.x + padding_.left + (innerW - s.x) * f.x;
       y -= s.y;
-      Place(k, pr, x, y, s);
+      put(k, x, y, s);
       y -= spacing_.y;
     }
   }

@@ -36,6 +36,9 @@ class LayoutGroup : public Component {
   void SetExpandChildren(bool e) { expand_ = e; RectTransform::TouchLayout(); }
   // Resize this node to hold its children along the layout axis (scroll contents).
   void SetFitContent(bool f) { fit_ = f; RectTransform::TouchLayout(); }
+  // Right to left: the first child of a row, or the first column of a grid, on the right.
+  void SetMirrored(bool m) { mirrored_ = m; RectTransform::TouchLayout(); }
+  bool Mirrored() const { return mirrored_; }
 
   // Positions the children now.
   void Rebuild();
@@ -53,6 +56,7 @@ class LayoutGroup : public Component {
   int columns_ = 0;
   bool expand_ = false;
   bool fit_ = false;
+  bool mirrored_ = false;
 };
 
 }  // namespace eng

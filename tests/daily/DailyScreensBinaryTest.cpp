@@ -272,3 +272,26 @@ TEST_F(DailyScreensBinary, ASkippedUnlockAboveLevelFiveIsNotOwnedAndTheTrackMove
 }
 
 }  // namespace
+
+TEST_F(DailyScreensBinary, InArabicTheCalendarRunsFromTheRightMondayFirst) {
+  for (const char* lang : {"en", "ar"}) {
+    SCOPED_TRACE(lang);
+    auto d = Run({"set-date 2024-03-15", "show-panel DailyChallengeView", "frames 2", "dump layout"},
+                 std::string("--lang ") + lang);
+    ASSERT_EQ(code, 0) << errors;
+    ASSERT_EQ(d.size(), 1u);
+    auto x = [&](const std::string& tail) {
+      for (const auto& item : d[0]["layout"]) {
+        const std::string path = item["path"];
+        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+          return item["rect"][0].get<double>();
+      }
+      ADD_FAILURE() << tail << " is not on screen";
+      return 0.0;
+    };
+    const bool rtl = std::string(lang) == "ar";
+    // The 1st (a Friday) and the 2nd of March; Monday and Sunday of the header.
+    EXPECT_EQ(x("Calendar/Day4") > x("Calendar/Day5"), rtl);
+    EXPECT_EQ(x("Week/Mo") > x("Week/Su"), rtl);
+  }
+}

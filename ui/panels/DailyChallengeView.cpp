@@ -17,6 +17,7 @@
 #include "ui/PopSceneManager.h"
 #include "ui/UIMgr.h"
 #include "ui/results/RewardAd.h"
+#include "ui/widgets/RtlMirror.h"
 
 static PanelRegistrar<DailyChallengeView> dailyChallengeViewRegistrar(EUIPanel::DailyChallengeView);
 
@@ -53,6 +54,8 @@ void DailyChallengeView::OnCreate() {
     _calendarList.push_back(std::make_unique<CalendarItem>(
         cell, i, [](CalendarItem* item) { EventMgr::Trigger(EventEnum::ChangeSelDC, item); }));
   }
+  // Right to left: the week and the month buttons run from the right.
+  RtlMirror::Mirror(window);
   RefreshMonth(true);
 }
 

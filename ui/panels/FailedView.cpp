@@ -12,6 +12,7 @@
 #include "ui/results/LevelResultRules.h"
 #include "ui/results/PanelAnim.h"
 #include "ui/results/RewardAd.h"
+#include "ui/widgets/RtlMirror.h"
 
 static PanelRegistrar<FailedView> failedViewRegistrar(EUIPanel::FailedView);
 
@@ -27,6 +28,7 @@ void FailedView::OnCreate() {
   _coinTex = RegistCompent<eng::Text>(root, "CoinArea/CoinTex");
   _titleImg = RegistCompent<eng::Image>(root, "Title/TitleImg");
   _titleTex = root->Find("Title/TitleTex");
+  RtlMirror::Mirror(_continueNode);
 }
 
 void FailedView::OnEnter() {

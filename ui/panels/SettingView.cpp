@@ -12,6 +12,7 @@
 #include "ui/rating/MailMgr.h"
 #include "ui/rating/Share.h"
 #include "ui/widgets/UIToggle.h"
+#include "ui/widgets/RtlMirror.h"
 
 static PanelRegistrar<SettingView> settingViewRegistrar(EUIPanel::Setting);
 
@@ -33,6 +34,7 @@ void SettingView::OnCreate() {
   if (_musicTgl) _musicTgl->OnClick.Add([this](bool on) { OnMusic(on); });
   if (_vibrationTgl) _vibrationTgl->OnClick.Add([this](bool on) { OnVibration(on); });
   _versionTex = RegistCompent<eng::Text>(root, "Box/VersionTex");
+  RtlMirror::Mirror(root->Find("Box"));
 }
 
 void SettingView::OnEnter() {

@@ -28,6 +28,7 @@
 #include "ui/rating/CommentManager.h"
 #include "ui/results/LevelResultRules.h"
 #include "ui/results/PanelAnim.h"
+#include "ui/widgets/RtlMirror.h"
 
 static PanelRegistrar<SuccessView> successViewRegistrar(EUIPanel::Success);
 
@@ -55,6 +56,8 @@ void SuccessView::OnCreate() {
   }
   _nextBtn = RegistBtnAndClick(root, "NextBtn", [this] { OnNextClick(); });
   _nextNode = root->Find("NextBtn");
+  // Right to left: the coin bar and the theme rows start at the right.
+  RtlMirror::Mirror(_content);
 }
 
 // ---------------------------------------------------------------- showing
@@ -121,7 +124,7 @@ void SuccessView::SetUpThemeProgress() {
   if (_coinBar && _coinBar->Rect()) _coinBar->Rect()->SetAnchoredPosition({0.f, barY});
   if (_flyCoin && _flyCoin->Rect() && addCoinProgress) {
     const float contentY = _content && _content->Rect() ? _content->Rect()->AnchoredPosition().y : 0.f;
-    _flyCoin->Rect()->SetAnchoredPosition({335.f, contentY + barY});
+    _flyCoin->Rect()->SetAnchoredPosition({RtlMirror::X(335.f), contentY + barY});
   }
   _rows[0].unlockLevel = _rows[1].unlockLevel = 0;
   if (_themeOffered) {

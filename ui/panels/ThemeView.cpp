@@ -23,6 +23,7 @@
 #include "ui/UIMgr.h"
 #include "ui/panels/PageDragRouter.h"
 #include "ui/results/RewardAd.h"
+#include "ui/widgets/RtlMirror.h"
 #include "ui/widgets/TweenHelper.h"
 #include "ui/widgets/UIPageItem.h"
 #include "ui/widgets/UIPageView.h"
@@ -84,7 +85,10 @@ void ThemeView::OnCreate() {
     auto* list = page ? page->GetComponent<eng::ScrollArea>() : nullptr;
     if (list && list->Content()) list->Content()->AddComponent<PageDragRouter>()->Init(list, ui_page_view);
     if (page) page->AddComponent<ThemePage>();
+    RtlMirror::Mirror(page);
   }
+  RtlMirror::Mirror(root->Find("TopArea"));
+  RtlMirror::Mirror(_claimButton);
   if (ui_page_view && ui_page_view->Content()) {
     ui_page_view->PageChanged.Add([this](int kind) { OnPageShown(kind); });
     ui_page_view->Init(0);
