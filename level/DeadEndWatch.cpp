@@ -47,9 +47,10 @@ SolverAnswer EvaluateBoard(const rules::Board& board, const rules::SolveOptions&
 }
 
 DeadEndWatch::DeadEndWatch() {
-  // Small enough for a phone: a few hundred thousand boards, well under a second of search.
-  options.maxExpanded = 600'000;
-  options.maxStates = 500'000;
+  // Small enough for a phone: shipped levels need a few thousand boards; a search that gives up
+  // stays near 20 MiB of tables and well under a second.
+  options.maxExpanded = 300'000;
+  options.maxStates = 250'000;
   options.maxSeconds = 1.5;
   options.shortest = true;
   options.cancel = &_cancel;
