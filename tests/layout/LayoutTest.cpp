@@ -223,6 +223,14 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
           if (!shown[j].text && PanelOf(shown[j].path) == PanelOf(shown[i].path) && !related(shown[i].path, shown[j].path) &&
               Overlap(shown[i].box, shown[j].box))
             Fault(screen.name, shown[i].path, "is covered by", shown[j].path + " " + shown[i].box.Str() + " " + shown[j].box.Str());
+    // The game screen's calendar and wheel shortcuts stand level with each other.
+    const auto wheel = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return b.first == "UIRoot/Normal/Game/FortuneButton"; });
+    const auto calendar =
+        std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return b.first == "UIRoot/Normal/Game/DailyChallengeBtn"; });
+    if (wheel != buttons.end() && calendar != buttons.end()) {
+      const double dy = (wheel->second.y + wheel->second.h / 2) - (calendar->second.y + calendar->second.h / 2);
+      if (std::fabs(dy) > 2.0) Fault(screen.name, calendar->first, "is not level with the wheel", std::to_string(dy) + " px");
+    }
     // Away from the game screen the board has slid out of view.
     if (dump["stack"].back() != "Game")
       for (const auto& [tube, box] : tubes)
@@ -238,6 +246,9 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
 TEST_P(Layout, EveryScreenFitsAndReads) {
   const auto& [lang, size] = GetParam();
   vialyn_run::Player player("layout_" + lang + "_" + size.Name());
+  // Every optional control of the game screen shown: the calendar, theme and coin shortcuts.
+  player.SetRemote({{"daily_challenge", R"({"enable":true,"start":2,"month_switch":true})"},
+                    {"ingameicon_config", R"({"skin_enable":true,"shop_enable":true})"}});
   const vialyn_run::Result r = player.Run(
       "--lang " + lang + " --seed 7 --ads ready --size " + std::to_string(size.w) + "x" + std::to_string(size.h),
       Script(size));

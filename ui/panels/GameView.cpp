@@ -60,7 +60,7 @@ const Layout kOldLayout{{{271, -93}, {0, 1}, 1.f},  {{-271, -93}, {1, 1}, 1.f}, 
                         {8, -180, 0},               0.875f};
 // Screens wider than tall: the board fills the middle, so the helps stand in a column on the right.
 const Layout kWideLayout{{{-220, 270}, {1, 0.5f}, 1.2f}, {{-220, 0}, {1, 0.5f}, 1.2f}, {{-220, -270}, {1, 0.5f}, 1.2f},
-                         {{0, -260}, {0.5f, 1}, 1.f},    {{0, 90}, {0.5f, 0}, 1.f},   90.f,
+                         {{0, -260}, {0.5f, 1}, 1.f},    {{0, 60}, {0.5f, 0}, 1.3f},  90.f,
                          {0, 260, 0},                    1.f};
 
 void Apply(eng::Node* n, const Place& p) {
