@@ -107,6 +107,9 @@ void FortuneWheel::ChangeState(FortuneState state) {
     case FortuneState::Ani:
       _face.buttonKey = "70056";
       _face.adMark = false;
+      // The caption says what the wheel is doing; the countdown comes back with the next state.
+      _face.showTimer = false;
+      _face.timerKey = state == FortuneState::Ani ? "WheelSpinning" : "WheelWon";
       break;
     case FortuneState::ClaimAni: _face.closeEnabled = true; break;
   }
@@ -189,8 +192,8 @@ void FortuneWheel::OnNewDay() {
   if (_state == FortuneState::None || _state == FortuneState::Spin) {
     ChangeState(FortuneState::Free);
   } else if (_state == FortuneState::Ani || _state == FortuneState::Claim) {
+    // The spin or the won reward keeps its caption; the free spin is offered once it is claimed.
     _face.showTimer = false;
-    _face.timerKey = "TrySpin";
     if (OnChanged) OnChanged();
   }
 }

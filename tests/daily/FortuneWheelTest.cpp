@@ -64,7 +64,15 @@ TEST_F(FortuneWheelTest, ADayHasOneFreeSpinThenPaidOnesAndTheFirstEverPays200Coi
   EXPECT_EQ(Wheel().Face().buttonKey, "FreeSpin");
   EXPECT_FALSE(Wheel().Face().adMark);
 
-  SpinAndClaim();
+  EXPECT_EQ(Wheel().Face().timerKey, "TrySpin");
+  // The caption follows the wheel: turning, stopped on a reward, then the next spin's offer.
+  Wheel().PressMain();
+  EXPECT_EQ(Wheel().Face().timerKey, "WheelSpinning");
+  EXPECT_EQ(Wheel().Countdown(), "");
+  Wheel().EndTurn();
+  EXPECT_EQ(Wheel().Face().timerKey, "WheelWon");
+  Wheel().PressMain();
+  Wheel().EndClaim();
   EXPECT_EQ(Wheel().LastSector(), FortuneWheel::FirstSpinSector);
   EXPECT_EQ(g.Coins(), 200);
   EXPECT_EQ(g.FortuneWheelCount(), 3);

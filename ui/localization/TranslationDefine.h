@@ -15,6 +15,8 @@ struct TranslationDefine {
   static constexpr const char* AttemptsOver = "AttemptsOver";  // no turns left today ...
   static constexpr const char* TryTommorrow = "TryTommorrow";  // ... followed by this (the key's spelling is fixed)
   static constexpr const char* TrySpin = "TrySpin";            // a free turn is waiting
+  static constexpr const char* WheelSpinning = "WheelSpinning";  // the wheel is turning
+  static constexpr const char* WheelWon = "WheelWon";            // the wheel has stopped on a reward
   static constexpr const char* MoreUndo = "MoreUndo";          // booster pop-up titles
   static constexpr const char* MoreAddTube = "MoreAddTube";
   static constexpr const char* DeadEndTitle = "DeadEndTitle";  // notice: the board can no longer be won
@@ -96,9 +98,9 @@ struct TranslationDefine {
                                                          "Month7", "Month8", "Month9", "Month10", "Month11", "Month12"};
 
   // Every key above: each shipped language has a text for all of them.
-  static constexpr std::array<std::string_view, 105> All = {
+  static constexpr std::array<std::string_view, 107> All = {
       "AdsNotReady", "LuckySpin", "FreeSpin", "Spin", "YourReward", "FreeTimer", "AttemptsOver", "TryTommorrow",
-      "TrySpin", "MoreUndo", "MoreAddTube", "DeadEndTitle", "DeadEndHint",
+      "TrySpin", "WheelSpinning", "WheelWon", "MoreUndo", "MoreAddTube", "DeadEndTitle", "DeadEndHint",
       "Settings", "Sound", "Music", "Vibration", "ContactUs", "Share", "PrivacyPolicy", "TermsOfUse", "Play",
       "Themes", "DailyChallenge", "QuitLevelTitle", "QuitLevelMessage", "Leave", "KeepPlaying",
       "SpecialLevelTitle", "SpecialLevelMessage", "NoThanks", "Skip", "Loading", "Free", "InUse", "NewTheme",
