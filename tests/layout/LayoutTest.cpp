@@ -1,5 +1,5 @@
 // Every screen and pop-up, in every language, on phone, tablet and desktop shapes and after a
-// portrait window is made landscape: nothing leaves the screen, no two buttons of a screen overlap,
+// portrait window is made landscape (and a landscape one portrait): nothing leaves the screen, no two buttons of a screen overlap,
 // the board stays clear of the game screen's buttons, no text is cut or too small to read, and no
 // picture is a blank box. One game process per language and size walks through all the screens.
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@ const std::vector<Screen>& Screens() {
       {"main screen", "press UIRoot/Normal/Game/SettingBtn\nwait 1", "Main", ""},
       {"settings", "show-panel Setting\nwait 1", "Setting", "key back\nwait 0.5"},
       {"game, level 8", "show-panel Game\nset-level 8\nwait 1.5", "Game", ""},
+      {"nothing to undo", "press UIRoot/Normal/Game/UndoParent/UndoBtn\nwait 0.4", "Game", "wait 1.5"},
       {"quit prompt", "show-panel QuitView\nwait 1", "QuitView", "key back\nwait 0.5"},
       {"buy undo", "show-panel BuyBoosterView [1, 5]\nwait 1", "BuyBoosterView", "key back\nwait 0.5"},
       {"buy tube", "show-panel BuyBoosterView [2, 1]\nwait 1", "BuyBoosterView", "key back\nwait 0.5"},
@@ -61,13 +62,16 @@ const std::vector<Screen>& Screens() {
       {"level won", "show-panel Success\nwait 2", "Success", "key back\nwait 1"},
       {"special level offer", "set-level 26\nwait 1\nshow-panel SpecifiedView\nwait 1.5", "SpecifiedView", ""},
       {"bomb level", "press UIRoot/Pop/SpecifiedView/Box/EnterBtn\nwait 1.5", "Game", ""},
-      {"bomb level lost", "show-panel FailedView\nwait 1.5", "FailedView", ""},
+      {"bomb level lost", "show-panel FailedView\nwait 1.5", "FailedView", "press UIRoot/Pop/FailedView/ReplayBtn\nwait 1"},
+      {"daily level",
+       "show-panel DailyChallengeView\nwait 1\npress UIRoot/Pop/DailyChallengeView/Window/PlayBtn\nwait 1.5", "Game", ""},
   };
   return screens;
 }
 
 const std::vector<std::string> kLanguages = {"en", "es", "pt-BR", "de", "fr", "ru", "ar", "th"};
-const std::vector<Size> kSizes = {{540, 960}, {1080, 2400}, {1920, 1080}, {800, 1280}, {1080, 1620}, {540, 960, 1200, 700}};
+const std::vector<Size> kSizes = {{540, 960}, {1080, 2400}, {1920, 1080}, {800, 1280}, {1080, 1620}, {540, 960, 1200, 700},
+                                  {1920, 1080, 1080, 2400}};
 
 // Faults not mended yet: screen name, a part of the node path, and the rule it breaks.
 struct KnownFault {
