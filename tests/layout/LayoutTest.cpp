@@ -1,7 +1,7 @@
 // Every screen and pop-up, in every language, on phone, tablet and desktop shapes and after a
-// portrait window is made landscape (and a landscape one portrait): nothing leaves the screen, no two buttons of a screen overlap,
-// the board stays clear of the game screen's buttons, no text is cut or too small to read, and no
-// picture is a blank box. One game process per language and size walks through all the screens.
+// portrait window is made landscape (and a landscape one portrait): nothing leaves the screen, no
+// two buttons of a screen overlap, the board stays clear of the game screen's buttons, no text is
+// cut or too small to read, and no picture is a blank box. One game process per language and size walks through all the screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -63,6 +63,9 @@ const Layout kWideLayout{{{-220, 270}, {1, 0.5f}, 1.2f}, {{-220, 0}, {1, 0.5f}, 
                          {{0, -260}, {0.5f, 1}, 1.f},    {{0, 60}, {0.5f, 0}, 1.3f},  90.f,
                          {0, 260, 0},                    1.f};
 
+// From one shortcut of the right column to the next (canvas units).
+constexpr float kShortcutPitch = 150.f;
+
 void Apply(eng::Node* n, const Place& p) {
   if (n == nullptr || n->Rect() == nullptr) return;
   n->Rect()->SetAnchors(p.anchor, p.anchor);
@@ -306,6 +309,12 @@ void GameView::OnGameStart() {
   }
   const DailyChallengeConfig daily = ConfigMgr::DailyChallengeConfig();
   Show(_dailyChallengeBtn, !first && mode == E_GameMode::Normal && daily.enable && data.Level() >= daily.start);
+  // The right column has no gap: the theme shortcut moves up into the calendar's place when that is hidden.
+  if (_themeBtn != nullptr && _dailyChallengeBtn != nullptr && _themeBtn->Rect() && _dailyChallengeBtn->Rect()) {
+    const eng::Vec2 calendar = _dailyChallengeBtn->Rect()->AnchoredPosition();
+    const float below = calendar.y - kShortcutPitch;
+    _themeBtn->Rect()->SetAnchoredPosition({calendar.x, _dailyChallengeBtn->ActiveSelf() ? below : calendar.y});
+  }
   ApplyBoosterState();
 }
 
