@@ -49,7 +49,15 @@ void Canvas::Awake() {
   Refresh();
 }
 
+bool Canvas::IsPadShape(int width, int height) {
+  return width > 0 && static_cast<double>(height) / static_cast<double>(width) < 1.5;
+}
+
 void Canvas::Refresh() {
+  if (fitShape_) {
+    Engine& e = Engine::Get();
+    match_ = IsPadShape(e.ScreenWidth(), e.ScreenHeight()) ? 1.f : 0.f;
+  }
   Node* n = GetNode();
   RectTransform* r = n->AddRect();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -14,6 +14,11 @@ class Canvas : public Component {
   // 0 = follow the width, 1 = follow the height, between: a logarithmic blend.
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m) { match_ = m; }
+  // Follow the screen height on screens less than 1.5 times as tall as they are wide (tablets,
+  // landscape windows) and the width otherwise, decided again at every refresh, so a resize that
+  // turns a portrait window wide keeps the panels at the screen's height.
+  void SetFitScreenShape(bool on) { fitShape_ = on; }
+  static bool IsPadShape(int width, int height);
   // Canvases draw in ascending sort order, ties in tree order: those below 0 behind the world
   // (backgrounds), the others over it. Presses try the top-most canvas first.
   int SortOrder() const { return sortOrder_; }
@@ -37,6 +42,7 @@ class Canvas : public Component {
  private:
   Vec2 reference_{1080.f, 1920.f};
   float match_ = 0.f;
+  bool fitShape_ = false;
   int sortOrder_ = 0;
 };
 

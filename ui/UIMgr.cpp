@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "ui/LoadingView.h"
@@ -133,7 +134,7 @@ void UIMgr::EndLoading() {
 
 bool UIMgr::IsPadScreen() {
   auto& e = eng::Engine::Get();
-  return static_cast<double>(e.ScreenHeight()) / static_cast<double>(e.ScreenWidth()) < 1.5;
+  return eng::Canvas::IsPadShape(e.ScreenWidth(), e.ScreenHeight());
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "ui/UIRoot.h"
 
 #include "engine/Canvas.h"
-#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "ui/UIMgr.h"
@@ -11,8 +10,9 @@ void UIRoot::Awake() {
   if (!IsTheInstance()) return;
   eng::Node* n = GetNode();
   canvas_ = n->GetOrAddComponent<eng::Canvas>();
-  FitScreenShape();
-  resizeListener_ = eng::Engine::Get().AddResizeListener([this](int, int) { FitScreenShape(); });
+  // Tall tablets and wide windows follow the screen height so the panels keep their height.
+  canvas_->SetFitScreenShape(true);
+  canvas_->Refresh();
   auto layer = [n](const char* name) {
     eng::Node* c = n->Find(name);
     if (!c) c = n->CreateUIChild(name);
@@ -23,17 +23,6 @@ void UIRoot::Awake() {
   _popLayer = layer("Pop");
   _maskLayer = layer("Mask");
   _tipLayer = layer("Tip");
-}
-
-void UIRoot::FitScreenShape() {
-  // Tall tablets follow the screen height so the panels keep their height on a wide screen.
-  canvas_->SetMatchWidthOrHeight(UIMgr::IsPadScreen() ? 1.f : 0.f);
-  canvas_->Refresh();
-}
-
-void UIRoot::OnDestroy() {
-  if (resizeListener_ >= 0) eng::Engine::Get().RemoveResizeListener(resizeListener_);
-  resizeListener_ = -1;
 }
 
 eng::Node* UIRoot::GetParent(EUILayer layer) const {

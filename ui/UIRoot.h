@@ -17,7 +17,6 @@ class UIRoot : public SingleMono<UIRoot> {
 
   void Awake() override;
   void Update(float dt) override;
-  void OnDestroy() override;
 
  private:
   eng::Node* _normalLayer = nullptr;
@@ -25,7 +24,4 @@ class UIRoot : public SingleMono<UIRoot> {
   eng::Node* _maskLayer = nullptr;
   eng::Node* _tipLayer = nullptr;
   eng::Canvas* canvas_ = nullptr;
-  int resizeListener_ = -1;
-  // Tall tablets and landscape screens follow the screen height, phones its width; again at every resize.
-  void FitScreenShape();
 };

@@ -16,7 +16,10 @@ void HouseAdOverlay::Show() {
   if (root_) return;
   auto& engine = eng::Engine::Get();
   root_ = engine.Root().CreateUIChild("HouseAd");
-  root_->AddComponent<eng::Canvas>()->SetSortOrder(kSortOrder);
+  auto* canvas = root_->AddComponent<eng::Canvas>();
+  canvas->SetSortOrder(kSortOrder);
+  canvas->SetFitScreenShape(true);  // the game's panels' rule: a wide window keeps the card's height
+  canvas->Refresh();
   eng::Node* bg = root_->CreateUIChild("Background");
   bg->Rect()->SetStretch();
   // The card swallows taps so nothing under the ad reacts while it plays.

@@ -45,6 +45,8 @@ const std::vector<Screen>& Screens() {
       {"settings", "show-panel Setting\nwait 1", "Setting", "key back\nwait 0.5"},
       {"game, level 8", "show-panel Game\nset-level 8\nwait 1.5", "Game", ""},
       {"nothing to undo", "press UIRoot/Normal/Game/UndoParent/UndoBtn\nwait 0.4", "Game", "wait 1.5"},
+      {"advertisement", "show-ad layout_check\nwait 1", "Game", ""},
+      {"advertisement, skippable", "wait 2.6", "Game", "wait 2.5"},
       {"quit prompt", "show-panel QuitView\nwait 1", "QuitView", "key back\nwait 0.5"},
       {"buy undo", "show-panel BuyBoosterView [1, 5]\nwait 1", "BuyBoosterView", "key back\nwait 0.5"},
       {"buy tube", "show-panel BuyBoosterView [2, 1]\nwait 1", "BuyBoosterView", "key back\nwait 0.5"},
