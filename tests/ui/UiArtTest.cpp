@@ -64,3 +64,13 @@ TEST(UiArt, TheCommittedPicturesAreWhatTheGeneratorWrites) {
   }
   EXPECT_EQ(made, Pictures().size()) << "a committed picture the generator no longer makes";
 }
+
+TEST(UiArt, EveryTemplateLabelReadsAtFourAndAHalfToOneOnWhatIsBehindIt) {
+  if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3 to run the measure";
+  fs::path tool = fs::path(VIALYN_DATA_DIR).parent_path() / "tools/art/contrast.py";
+  const std::string table = fs::absolute("contrast.txt").string();
+  const int status = std::system(("python3 " + tool.string() + " >" + table + " 2>&1").c_str());
+  EXPECT_EQ(status, 0) << Slurp(table);
+  // The measure sees the labels at all: a broken walk would pass with nothing measured.
+  EXPECT_NE(Slurp(table).find("RateView/Root/FeedbackNode/SubmitBtn/Text"), std::string::npos) << Slurp(table);
+}

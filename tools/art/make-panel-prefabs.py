@@ -6,6 +6,7 @@ day cell data/config/templates/CalendarItem.json. Deterministic; run from anywhe
 
 On the wheel, sector i sits 45 * i degrees counter-clockwise from the pointer at the top, so turning
 the wheel to -(2160 + 45 * i) degrees stops sector i under the pointer."""
+import importlib.util
 import json
 import math
 import os
@@ -60,7 +61,7 @@ def divider(i):
 
 
 # Button colours drawn with the shared screen art (ui/art/README.md); others stay flat shapes.
-BUTTON_ART = {"#3FB46A": "button_green", "#F08A3C": "button_orange", "#5B6FB5": "round_blue",
+BUTTON_ART = {"#3FB46A": "button_green", "#F08A3C": "button_orange", "#4A7BE0": "button_blue", "#5B6FB5": "round_blue",
               "#E0605A": "icon_close"}
 
 
@@ -357,7 +358,17 @@ OUTPUTS = {
     "data/ui/prefabs/UnlockThemeView.json": unlock_theme_view,
     "data/ui/prefabs/ThemeHintView.json": theme_hint_view,
 }
+
+def readable_labels(path):
+    """Every label gets the colour that reads on what is behind it (tools/art/contrast.py)."""
+    spec = importlib.util.spec_from_file_location("contrast", os.path.join(ROOT, "tools", "art", "contrast.py"))
+    contrast = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(contrast)
+    contrast.fix_file(path)
+
+
 for path, make in OUTPUTS.items():
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         json.dump(make(), f, indent=1, ensure_ascii=False)
         f.write("\n")
+    readable_labels(os.path.join(ROOT, path))

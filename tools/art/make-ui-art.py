@@ -343,7 +343,7 @@ def pictures():
         "panel": panel(), "title_ribbon": title_ribbon(), "inset": inset(),
         # The result headlines: gold for a win, coral red for a failure.
         "ribbon_win": title_ribbon("#FFE27A", "#F59A1B", "#F7A93A", "#B8620A", "#8A4505"),
-        "ribbon_fail": title_ribbon("#FF9E8E", "#E5484D", "#EC6A60", "#A3262E", "#7A141C"),
+        "ribbon_fail": title_ribbon("#FF9E8E", "#EC5A5E", "#EC6A60", "#A3262E", "#7A141C"),
         "face_happy": face(True), "face_sad": face(False), "bar_track": bar_track(),
         "bar_fill": bar_fill(), "toast": toast(), "overlay": overlay(),
         "coin": coin(), "calendar": calendar(), "themes": themes(), "wheel": wheel(), "ad": ad_mark(),

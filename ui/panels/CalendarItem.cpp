@@ -10,6 +10,10 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenMgr.h"
 
+namespace {
+const eng::Color kDarkDay = eng::Color::FromRgb(0x15131F);
+}  // namespace
+
 CalendarItem::CalendarItem(eng::Node* cell, int index, std::function<void(CalendarItem*)> onPress)
     : _node(cell), _index(index) {
   eng::Node* bg = cell->Find("Bg");
@@ -62,7 +66,9 @@ void CalendarItem::UpdateLook() {
   if (_starImg) _starImg->SetActive(_state == CalendarItemState::Finish);
   if (_dayTex) {
     _dayTex->SetEnabled(!closed && _state != CalendarItemState::Finish);
-    _dayTex->SetColor(_state == CalendarItemState::Lock ? PlayerGlobalData::CalendarGrayColor : eng::Color::White());
+    // Day numbers read at 4.5:1 or more on their cell: dark on a locked (dimmed) cell, white on an
+    // open one.
+    _dayTex->SetColor(_state == CalendarItemState::Lock ? kDarkDay : eng::Color::White());
   }
   if (closed && _selectImg) _selectImg->SetActive(false);
 }

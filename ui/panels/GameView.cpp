@@ -377,7 +377,7 @@ void GameView::RefreshFortuneWheel() {
     const bool free = data.FortuneWheelFreeCount() > 0;
     if (_fortuneHint != nullptr) {
       _fortuneHint->GetNode()->SetActive(count > 0);
-      _fortuneHint->SetColor(free ? eng::Color::FromRgb(0xE53935) : eng::Color::FromRgb(0x5C6BC0));
+      _fortuneHint->SetColor(free ? eng::Color::FromRgb(0xD32F2F) : eng::Color::FromRgb(0x5C6BC0));
     }
     if (_fortuneText != nullptr) _fortuneText->SetText(std::to_string(count));
     if (free) ResetCalculagraphWheel();
