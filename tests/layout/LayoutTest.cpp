@@ -169,6 +169,7 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
       Box box;
       bool text;
       bool card = false;  // a picture that holds texts or buttons
+      bool symbol = false;  // a text of one character: an icon drawn with a font
     };
     std::vector<Shown> shown;
     for (const json& it : dump["layout"]) {
@@ -187,7 +188,9 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
           Fault(screen.name, path, "is too small", std::to_string(it["glyph_px"].get<int>()) + " px" + text);
         // The picture of a text is its line boxes; the glyphs leave room above and below.
         const Box glyphs{ink.x, ink.y + 0.15 * ink.h, ink.w, 0.7 * ink.h};
-        if (!it.value("rotated", false)) shown.push_back({path, glyphs, true});
+        const std::string str = it["text"];
+        const auto chars = std::count_if(str.begin(), str.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        if (!it.value("rotated", false)) shown.push_back({path, glyphs, true, false, chars <= 1});
         continue;
       }
       if (it.value("world", false)) {
@@ -223,11 +226,12 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
       for (const Shown& o : shown)
         if ((o.text || o.card) && PanelOf(o.path) == PanelOf(button) && !related(o.path, button) && Overlap(o.box, b))
           Fault(screen.name, button, "overlaps", o.path + " " + b.Str() + " " + o.box.Str());
+    // A text runs into a card (a picture holding texts) whichever is drawn first.
     for (size_t i = 0; i < shown.size(); ++i)
       if (shown[i].text)
-        for (size_t j = 0; j < i; ++j)
-          if (!shown[j].text && PanelOf(shown[j].path) == PanelOf(shown[i].path) && !related(shown[i].path, shown[j].path) &&
-              Overlap(shown[i].box, shown[j].box))
+        for (size_t j = 0; j < shown.size(); ++j)
+          if (!shown[j].text && (j < i || (shown[j].card && !shown[i].symbol)) && PanelOf(shown[j].path) == PanelOf(shown[i].path) &&
+              !related(shown[i].path, shown[j].path) && Overlap(shown[i].box, shown[j].box))
             Fault(screen.name, shown[i].path, "is covered by", shown[j].path + " " + shown[i].box.Str() + " " + shown[j].box.Str());
     // The game screen's calendar and wheel shortcuts stand level with each other.
     const auto wheel = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return b.first == "UIRoot/Normal/Game/FortuneButton"; });
