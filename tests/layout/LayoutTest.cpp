@@ -72,8 +72,10 @@ const std::vector<Screen>& Screens() {
 }
 
 const std::vector<std::string> kLanguages = {"en", "es", "pt-BR", "de", "fr", "ru", "ar", "th"};
-const std::vector<Size> kSizes = {{540, 960}, {1080, 2400}, {1920, 1080}, {800, 1280}, {1080, 1620}, {540, 960, 1200, 700},
-                                  {1920, 1080, 1080, 2400}};
+// The shapes asked for, and the ends of the range: a 4:3 tablet upright and a 21:9 screen on its side.
+const std::vector<Size> kSizes = {{540, 960},  {1080, 2400}, {1920, 1080}, {800, 1280},
+                                  {1080, 1620}, {540, 960, 1200, 700}, {1920, 1080, 1080, 2400},
+                                  {1536, 2048}, {2520, 1080}};
 
 // Faults not mended yet: screen name, a part of the node path, and the rule it breaks.
 struct KnownFault {
