@@ -77,15 +77,6 @@ const std::vector<Size> kSizes = {{540, 960},  {1080, 2400}, {1920, 1080}, {800,
                                   {1080, 1620}, {540, 960, 1200, 700}, {1920, 1080, 1080, 2400},
                                   {1536, 2048}, {2520, 1080}};
 
-// Faults not mended yet: screen name, a part of the node path, and the rule it breaks.
-struct KnownFault {
-  const char* screen;
-  const char* path;
-  const char* rule;
-};
-const std::vector<KnownFault> kKnownFaults = {
-};
-
 struct Box {
   double x = 0, y = 0, w = 0, h = 0;
   static Box Of(const json& a) { return {a[0].get<double>(), a[1].get<double>(), a[2].get<double>(), a[3].get<double>()}; }
@@ -150,8 +141,6 @@ class Layout : public ::testing::TestWithParam<std::tuple<std::string, Size>> {
 
   std::vector<std::string> faults;
   void Fault(const std::string& screen, const std::string& path, const std::string& rule, const std::string& detail) {
-    for (const KnownFault& k : kKnownFaults)
-      if (screen == k.screen && path.find(k.path) != std::string::npos && rule == k.rule) return;
     faults.push_back(screen + ": " + path + ": " + rule + " " + detail);
   }
 
