@@ -17,7 +17,9 @@ class HiddenBall : public ThemesFixture {
  protected:
   // The screen as RGBA bytes.
   static std::vector<uint8_t> Shot() {
-    const std::string file = "hidden_ball.png";
+    // One file per test: the suite runs tests side by side in one folder.
+    const std::string file =
+        std::string("hidden_ball_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     std::filesystem::remove(file);
     std::vector<uint8_t> out;
     if (!eng::Engine::Get().SaveScreenshot(file)) return out;
