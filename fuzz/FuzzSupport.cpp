@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "sdk/ZelkoLog.h"
@@ -29,6 +32,18 @@ std::string Scratch(const std::string& name) {
   fs::remove_all(dir, ec);
   fs::create_directories(dir, ec);
   return dir.string();
+}
+
+bool ScriptRunsLong(const std::string& text, double most, const std::vector<std::string>& alwaysLong) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string name, arg;
+    words >> name >> arg;
+    if (std::find(alwaysLong.begin(), alwaysLong.end(), name) != alwaysLong.end()) return true;
+    if ((name == "frames" || name == "wait") && std::strtod(arg.c_str(), nullptr) > most) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> Split(const std::string& text, std::size_t parts) {

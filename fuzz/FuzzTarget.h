@@ -34,6 +34,10 @@ const std::string& ShippedData();
 // A folder of this process's own under the temporary folder, emptied on each call.
 std::string Scratch(const std::string& name);
 
+// Whether a script would only spend time: a `frames` or `wait` line past `most`, or a line naming any
+// of `alwaysLong`. Such inputs test the clock, not the commands.
+bool ScriptRunsLong(const std::string& text, double most, const std::vector<std::string>& alwaysLong = {});
+
 // Splits an input at the unit separator (0x1F) into at most `parts` texts; missing ones are empty.
 std::vector<std::string> Split(const std::string& text, std::size_t parts);
 

@@ -12,22 +12,6 @@
 #include "engine/Resources.h"
 #include "engine/script/ScriptDriver.h"
 
-namespace {
-
-bool RunsLong(const std::string& text) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::string name, arg;
-    words >> name >> arg;
-    if (name != "frames" && name != "wait" && name != "wait-downloads") continue;
-    if (name == "wait-downloads" || std::strtod(arg.c_str(), nullptr) > 10.0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = [] {
     fuzz::Quiet();
@@ -50,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)started;
   const std::string text = fuzz::Text(data, size);
-  if (RunsLong(text)) return 0;
+  if (fuzz::ScriptRunsLong(text, 10.0, {"wait-downloads"})) return 0;
   std::istringstream in(text);
   std::ostringstream out, err;
   const int code = eng::ScriptDriver::Get().Run(in, "fuzz", out, err);

@@ -7,27 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/script/ScriptDriver.h"
 
-namespace {
-
-bool RunsLong(const std::string& text) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::string name, arg;
-    words >> name >> arg;
-    if (name != "frames" && name != "wait") continue;
-    const double v = std::strtod(arg.c_str(), nullptr);
-    if (v > 120.0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Quiet();
   const std::string text = fuzz::Text(data, size);
-  if (RunsLong(text)) return 0;
+  if (fuzz::ScriptRunsLong(text, 120.0)) return 0;
   eng::Engine::ResetForTests();
   eng::ScriptDriver::ResetForTests();
   auto& d = eng::ScriptDriver::Get();

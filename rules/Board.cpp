@@ -19,22 +19,25 @@ std::vector<int> Tube::ToLevelArray() const {
   return out;
 }
 
-void Tube::SetCovered(int k, bool on) {
-  if (k < 0 || k >= Count()) return;
-  if (static_cast<std::size_t>(k) >= covered.size()) {
+namespace {
+
+// A list of marks grows only when a ball past its end is marked; clearing there changes nothing.
+void SetMark(std::vector<bool>& marks, std::size_t balls, std::size_t k, bool on) {
+  if (k >= marks.size()) {
     if (!on) return;
-    covered.resize(balls.size(), false);
+    marks.resize(balls, false);
   }
-  covered[static_cast<std::size_t>(k)] = on;
+  marks[k] = on;
+}
+
+}  // namespace
+
+void Tube::SetCovered(int k, bool on) {
+  if (k >= 0 && k < Count()) SetMark(covered, balls.size(), static_cast<std::size_t>(k), on);
 }
 
 void Tube::SetFull(int k, bool on) {
-  if (k < 0 || k >= Count()) return;
-  if (static_cast<std::size_t>(k) >= full.size()) {
-    if (!on) return;
-    full.resize(balls.size(), false);
-  }
-  full[static_cast<std::size_t>(k)] = on;
+  if (k >= 0 && k < Count()) SetMark(full, balls.size(), static_cast<std::size_t>(k), on);
 }
 
 void Tube::MoveTopTo(Tube& to) {

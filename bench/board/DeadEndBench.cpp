@@ -14,17 +14,15 @@
 #include <vector>
 
 #include "bench/FourteenTubes.h"
+#include "bench/board/BoardWorld.h"
 #include "board/PoolMgr.h"
 #include "board/TubeData.h"
-#include "core/EventMgr.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/store/PrefStore.h"
 #include "level/DeadEndWatch.h"
 #include "level/GameMgr.h"
 #include "rules/PourRules.h"
 #include "sdk/ZelkoSDK.h"
-#include "state/GData.h"
 #include "tools/LevelFiles.h"
 
 namespace {
@@ -137,13 +135,7 @@ BENCHMARK(BM_DeadEndGiveUp)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly
 void BM_FrameWhileSearching(benchmark::State& state) {
   const bool searching = state.range(0) != 0;
   const int w = 1080, h = 1920;
-  SDL_SetMainReady();
-  eng::Engine::ResetForTests();
-  eng::PrefStore::Get().ResetForTests();
-  EventMgr::ResetForTests();
-  GData::ResetForTests();
-  PoolMgr::Reset();
-  eng::Engine::Get().SetScreenSize(w, h);
+  bench::FreshBoardWorld(w, h);
   // The controller's own searches (one per landing) are switched off: the search measured is the
   // one below, which runs all the time.
   ZelkoSDK::Runtime().remote.SetOverride("dead_end_notice", R"({"enable":false})");

@@ -9,16 +9,14 @@
 #include <utility>
 
 #include "bench/FourteenTubes.h"
+#include "bench/board/BoardWorld.h"
 #include "board/PoolMgr.h"
 #include "board/TubeData.h"
-#include "core/EventMgr.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/RoutineMgr.h"
-#include "engine/store/PrefStore.h"
 #include "engine/tween/TweenMgr.h"
 #include "level/GameMgr.h"
-#include "state/GData.h"
 
 namespace {
 
@@ -30,13 +28,7 @@ struct Board {
 
   explicit Board(int w) {
     const int h = w * 16 / 9;
-    SDL_SetMainReady();
-    eng::Engine::ResetForTests();
-    eng::PrefStore::Get().ResetForTests();
-    EventMgr::ResetForTests();
-    GData::ResetForTests();
-    PoolMgr::Reset();
-    eng::Engine::Get().SetScreenSize(w, h);
+    bench::FreshBoardWorld(w, h);
     mgr = GameMgr::Create(&eng::Engine::Get().Root());
     mgr->StartGameWith(bench::FourteenTubes());
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
