@@ -295,3 +295,27 @@ TEST_F(DailyScreensBinary, InArabicTheCalendarRunsFromTheRightMondayFirst) {
     EXPECT_EQ(x("Week/Mo") > x("Week/Su"), rtl);
   }
 }
+
+TEST_F(DailyScreensBinary, InArabicTheThemePagesRunFromTheRightAsTheirTabsDo) {
+  for (const char* lang : {"en", "ar"}) {
+    SCOPED_TRACE(lang);
+    // Half-way through the turn from the tube page to the backgrounds page.
+    auto d = Run({"set-level 5", "show-panel Main", "frames 5", "show-panel ThemeView", "wait 1", "dump layout",
+                  "press ThemeView/Root/TopArea/Background", "wait 0.1", "dump layout"},
+                 std::string("--size 540x960 --lang ") + lang);
+    ASSERT_EQ(code, 0) << errors;
+    ASSERT_EQ(d.size(), 2u);
+    auto x = [](const json& dump) {
+      for (const auto& item : dump["layout"]) {
+        const std::string path = item["path"];
+        if (path.find("/Page0/") != std::string::npos && path.find("/ShowTheme") != std::string::npos)
+          return item["rect"][0].get<double>();
+      }
+      ADD_FAILURE() << "no tube picture on screen";
+      return 0.0;
+    };
+    // The tube page leaves to the left in English and to the right in Arabic.
+    if (std::string(lang) == "ar") EXPECT_GT(x(d[1]), x(d[0]) + 50.0);
+    else EXPECT_LT(x(d[1]), x(d[0]) - 50.0);
+  }
+}

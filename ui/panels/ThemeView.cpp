@@ -90,8 +90,14 @@ void ThemeView::OnCreate() {
   RtlMirror::Mirror(root->Find("TopArea"));
   RtlMirror::Mirror(_claimButton);
   if (ui_page_view && ui_page_view->Content()) {
-    ui_page_view->PageChanged.Add([this](int kind) { OnPageShown(kind); });
-    ui_page_view->Init(0);
+    // Right to left the pages run as the tabs do, the first kind on the right: the pager's pages
+    // are the kinds in reverse.
+    _rtlPages = RtlMirror::Active();
+    if (_rtlPages)
+      for (int k = 0; k < 3; ++k)
+        if (eng::Node* page = _lists[k] ? _lists[k]->Page() : nullptr) page->SetSiblingIndex(PagerIndex(k));
+    ui_page_view->PageChanged.Add([this](int index) { OnPageShown(PagerIndex(index)); });
+    ui_page_view->Init(PagerIndex(0));
   }
 }
 
@@ -147,9 +153,9 @@ void ThemeView::LayoutPages() {
     eng::Node* page = _lists[k] ? _lists[k]->Page() : nullptr;
     if (!page || !page->Rect()) continue;
     page->Rect()->SetSizeDelta({width, page->Rect()->SizeDelta().y});
-    page->Rect()->SetAnchoredPosition({width * static_cast<float>(k), page->Rect()->AnchoredPosition().y});
+    page->Rect()->SetAnchoredPosition({width * static_cast<float>(PagerIndex(k)), page->Rect()->AnchoredPosition().y});
   }
-  if (ui_page_view) ui_page_view->SetIndex(_page, false);
+  if (ui_page_view) ui_page_view->SetIndex(PagerIndex(_page), false);
 }
 
 void ThemeView::Update(float /*dt*/) {
@@ -158,7 +164,7 @@ void ThemeView::Update(float /*dt*/) {
 }
 
 void ThemeView::ShowPage(int kind, bool animate) {
-  if (ui_page_view) ui_page_view->SetIndex(kind, animate, {}, kPageSeconds);
+  if (ui_page_view) ui_page_view->SetIndex(PagerIndex(kind), animate, {}, kPageSeconds);
   OnPageShown(kind);
 }
 

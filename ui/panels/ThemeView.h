@@ -35,6 +35,8 @@ class ThemeView : public BasePanel {
 
  private:
   void LayoutPages();
+  // The pager's page of a kind, and the kind of a page (the same map both ways).
+  int PagerIndex(int kind) const { return _rtlPages ? 2 - kind : kind; }
   void ShowPage(int kind, bool animate = true);
   // The pager reached page `kind` (a tab, a swipe or a snap).
   void OnPageShown(int kind);
@@ -59,6 +61,7 @@ class ThemeView : public BasePanel {
   std::string ComeView;
   std::string current_title_key = "70053";
   int _page = 0;
+  bool _rtlPages = false;
   float _pageWidth = 0.f;
   std::array<eng::Node*, 3> type_map{};
   std::array<std::unique_ptr<ItemScroll>, 3> _lists;
