@@ -1,5 +1,6 @@
 // A testing aid for the art: shows pictures by resource path in a grid over the screen, so they can
 // be looked at headless (--screenshot) at the size and through the reader the game uses.
+#if VIALYN_TEST_AIDS
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -86,3 +87,4 @@ AppStartup scriptArt(10, [](const AppOptions&) {
   });
 });
 }  // namespace
+#endif

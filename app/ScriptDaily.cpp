@@ -60,6 +60,7 @@ AppStartup scriptDaily(20, [](const AppOptions&) {
   auto& d = eng::ScriptDriver::Get();
   d.AddDumpField("daily", DailyDump);
   d.AddDumpField("wheel", WheelDump);
+#if VIALYN_TEST_AIDS
   // Testing aid: a chosen local date becomes today, as if the game had been started on it.
   d.AddCommand("set-date", "YYYY-MM-DD", [](const std::vector<std::string>& a) {
     int y = 0, m = 0, day = 0;
@@ -71,6 +72,7 @@ AppStartup scriptDaily(20, [](const AppOptions&) {
     GData::Instance().SelDailyChallengeDate(DateTime::Now());
     GData::Instance().UpdatePlayDay();
   });
+#endif
 });
 
 }  // namespace

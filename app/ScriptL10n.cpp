@@ -9,6 +9,7 @@
 #include "ui/localization/LocalizationHelper.h"
 
 namespace {
+#if VIALYN_TEST_AIDS
 constexpr float kCardWidth = 960.f;
 constexpr float kLineHeight = 170.f;
 
@@ -33,13 +34,16 @@ void ShowTexts(const std::vector<std::string>& keys) {
     t->SetColor(eng::Color::FromRgb(0x3A2E5C));
   }
 }
+#endif
 
 AppStartup scriptL10n(10, [](const AppOptions&) {
   auto& d = eng::ScriptDriver::Get();
   d.AddDumpField("lang", []() { return LocalizationHelper::Language(); });
+#if VIALYN_TEST_AIDS
   d.AddCommand("show-text", "KEYS...", [](const std::vector<std::string>& args) {
     if (args.empty()) throw eng::ScriptError("show-text needs at least one localization key");
     ShowTexts(args);
   });
+#endif
 });
 }  // namespace

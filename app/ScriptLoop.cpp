@@ -23,7 +23,9 @@ namespace {
 // Times "network_status" was raised (the network came back while the start-up was watching it).
 int networkReturns = 0;
 
+#if VIALYN_TEST_AIDS
 bool IsFullScreen(EUIPanel p) { return p == EUIPanel::Main || p == EUIPanel::Game || p == EUIPanel::Setting; }
+#endif
 
 AppStartup scriptLoop(10, [](const AppOptions&) {
   auto& d = eng::ScriptDriver::Get();
@@ -44,10 +46,12 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
     return nlohmann::json{{"reachable", eng::Device::IsInternetReachable()}, {"watching", watching},
                           {"returns", networkReturns}};
   });
+#if VIALYN_TEST_AIDS
   d.AddCommand("set-network", "on|off", [](const std::vector<std::string>& a) {
     if (a[0] != "on" && a[0] != "off") throw eng::ScriptError("on or off, got '" + a[0] + "'");
     eng::Device::SetInternetReachable(a[0] == "on");
   });
+#endif
   d.AddDumpField("startup", [] {
     return LoadingMgr::HasInstance() ? nlohmann::json(LoadingMgr::Instance().StepsRun()) : nlohmann::json::array();
   });
@@ -58,6 +62,7 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
       out["continue_cost"] = failed->UseCoin() ? nlohmann::json(failed->CostCoinsCount()) : nlohmann::json("ad");
     return out;
   });
+#if VIALYN_TEST_AIDS
   const eng::ScriptDriver::Handler showPanel = [](const std::vector<std::string>& a) {
     auto panel = EUIPanelFromName(a[0]);
     if (!panel) throw eng::ScriptError("no panel named '" + a[0] + "'");
@@ -71,6 +76,7 @@ AppStartup scriptLoop(10, [](const AppOptions&) {
   };
   d.AddCommand("show-panel", "NAME [JSON]", showPanel);
   d.AddCommand("open-panel", "NAME [JSON]", showPanel);  // the name earlier scripts use
+#endif
   // Typed text goes the keyboard's way, reaching whatever takes text in the next frame.
   d.AddCommand("type", "TEXT", [](const std::vector<std::string>& a) {
     eng::InputEvent e;

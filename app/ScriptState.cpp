@@ -65,6 +65,8 @@ AppStartup scriptState(10, [](const AppOptions&) {
   });
   d.AddDumpField("analytics", []() { return Analytics(20); });
 
+#if VIALYN_TEST_AIDS
+  // Testing aids: start from a chosen player state and remote configuration, show and skip ads.
   d.AddCommand("set-remote", "KEY JSON", [](const std::vector<std::string>& a) {
     nlohmann::json j;
     std::string error;
@@ -74,7 +76,6 @@ AppStartup scriptState(10, [](const AppOptions&) {
     // A JSON string stands for its text; any other value is kept as the JSON text given.
     ZelkoSDK::Runtime().remote.SetOverride(a[0], j.is_string() ? j.get<std::string>() : a[1]);
   });
-  // Testing aids: start from a chosen player state.
   d.AddCommand("set-level", "N", [g](const std::vector<std::string>& a) {
     long n = eng::ScriptDriver::ParseInt(a[0], "level");
     if (n < 1) throw eng::ScriptError("the level must be 1 or more");
@@ -105,6 +106,7 @@ AppStartup scriptState(10, [](const AppOptions&) {
   d.AddCommand("ad-skip", "", [](const std::vector<std::string>&) {
     if (!ZelkoSDK::Runtime().ads.Skip()) throw eng::ScriptError("no ad can be skipped now");
   });
+#endif
 });
 
 }  // namespace

@@ -39,6 +39,7 @@ nlohmann::json ThemesJson() {
 
 AppStartup themeScript(10, [](const AppOptions&) {
   auto& s = eng::ScriptDriver::Get();
+#if VIALYN_TEST_AIDS
   s.AddCommand("apply-theme", "ID", [](const std::vector<std::string>& args) {
     const ThemeElement* theme = TableMgr::GetInstance().FindTheme(args[0]);
     if (theme == nullptr) throw eng::ScriptError("no theme " + args[0] + " in the theme table");
@@ -56,6 +57,7 @@ AppStartup themeScript(10, [](const AppOptions&) {
       fx->SetPosition({centre.x, centre.y, 0.f});
     }
   });
+#endif
   s.AddDumpField("themes", ThemesJson);
   // A finished tube: one of the five tube-complete effects at its foot, with its sound.
   LevelHooks::FullEffect = [](eng::Node* parent, eng::Vec3 pos) {
