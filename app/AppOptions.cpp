@@ -23,9 +23,11 @@ const AppOptions& AppOptions::Current() { return CurrentRef(); }
 void AppOptions::SetCurrent(const AppOptions& o) { CurrentRef() = o; }
 
 std::string AppUsage() {
-  return "usage: vialyn [options]\n"
+  std::string usage =
+         "usage: vialyn [options]\n"
          "\n"
          "  --help                 show this help and exit\n"
+         "  --version              print the version and exit\n"
          "  --data-dir DIR         player data folder (default $XDG_DATA_HOME/vialyn or ~/.local/share/vialyn)\n"
          "  --headless             run without a window\n"
          "  --frames N             run N frames, then the script if any, then exit\n"
@@ -51,6 +53,10 @@ std::string AppUsage() {
          "  pause | resume         send the application to the background and back\n"
          "  resize WxH             the window or virtual screen takes that size, and every screen lays itself out again\n"
          "  quit                   stop the script\n"
+         "  type TEXT              text typed on the keyboard (the rating panel's feedback field takes it)\n"
+         "  wait-downloads [SECONDS] run frames until no level download is queued or under way\n";
+#if VIALYN_TEST_AIDS
+  usage +=
          "  set-remote KEY JSON    set a remote-configuration value (in force at once)\n"
          "  show-ad PLACEMENT      testing aid: show a rewarded ad as a screen would (dump: sdk.last_ad)\n"
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
@@ -62,14 +68,14 @@ std::string AppUsage() {
          "                         the parameters a button would give (a JSON array)\n"
          "  open-panel NAME [JSON] testing aid: the same as show-panel\n"
          "  set-network on|off     testing aid: whether the device reaches the internet\n"
-         "  type TEXT              text typed on the keyboard (the rating panel's feedback field takes it)\n"
          "  set-date YYYY-MM-DD    testing aid: make that local date today (the clock runs on from it)\n"
          "  show-text KEY...       testing aid: show the texts of localization keys on a card over the screen\n"
          "  show-pictures PATH...  testing aid: show pictures by resource path in a grid (ui/art/* names a folder)\n"
          "  apply-theme ID         testing aid: put a theme to use (TUBE_n, THEME_n, BALL_n) as the theme screen would\n"
-         "  play-effect N          testing aid: play effect N of config/EffectData in the middle of the board\n"
-         "  wait-downloads [SECONDS] testing aid: run frames until no level download is queued or under way\n"
-         "  (the game layers add more, such as tap-tube N)\n";
+         "  play-effect N          testing aid: play effect N of config/EffectData in the middle of the board\n";
+#endif
+  usage += "  (the game layers add more, such as tap-tube N)\n";
+  return usage;
 }
 
 bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
@@ -97,6 +103,8 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--variant-one") {

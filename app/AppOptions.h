@@ -24,6 +24,7 @@ struct AppOptions {
   std::string lang;                // language tag of the texts; empty: from the system locale
   std::optional<bool> debugLog;    // stores the logging switch before the start-up reads it
   bool help = false;
+  bool version = false;
 
   // The options of this run (set by main).
   static const AppOptions& Current();

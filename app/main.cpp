@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     std::cout << AppUsage();
     return 0;
   }
+  if (opts.version) {
+    std::cout << "vialyn " << VIALYN_VERSION << "\n";
+    return 0;
+  }
   if (!CheckAppFiles(opts, error)) {
     std::cerr << "vialyn: " << error << " (see --help)\n";
     return 2;

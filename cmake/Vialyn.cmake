@@ -12,8 +12,15 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 
-# Where the built-in resources live when running from the build tree.
+include(GNUInstallDirs)
+
+# The built-in resources of the source tree. Only tests, benchmarks and fuzz replays are compiled with
+# this path; the game and the level tool find data/ beside their bin/ folder (a link made here in the
+# build tree) or under the install prefix.
 set(VIALYN_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
+file(CREATE_LINK ${VIALYN_DATA_DIR} ${CMAKE_BINARY_DIR}/data SYMBOLIC)
+
+add_compile_definitions(VIALYN_VERSION="${PROJECT_VERSION}")
 
 # 1 or 0 in every source: code reads it with #if.
 if(VIALYN_TEST_AIDS)
@@ -47,7 +54,6 @@ function(vialyn_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VIALYN_WARNINGS})
-  target_compile_definitions(${name} PUBLIC VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   vialyn_pch(${name})
 endfunction()
@@ -58,7 +64,6 @@ function(vialyn_executable name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VIALYN_WARNINGS})
-  target_compile_definitions(${name} PRIVATE VIALYN_DATA_DIR="${VIALYN_DATA_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   vialyn_pch(${name})

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/DataRoot.h"
 #include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -31,15 +32,10 @@ State& S() {
 
 std::string DefaultRoot() {
   if (const char* env = std::getenv("VIALYN_RESOURCES"); env && *env) return env;
-#ifdef VIALYN_DATA_DIR
-  if (fs::is_directory(VIALYN_DATA_DIR)) return VIALYN_DATA_DIR;
-#endif
-  // An installed copy: data/ next to the binary's folder.
   if (char* base = SDL_GetBasePath()) {
-    std::string b = base;
+    const fs::path found = DataRootNear(base);
     SDL_free(base);
-    for (const char* rel : {"../data", "data", "../share/vialyn/data"})
-      if (fs::is_directory(b + rel)) return b + rel;
+    if (!found.empty()) return found.string();
   }
   return "data";
 }

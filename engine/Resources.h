@@ -15,7 +15,8 @@ class Texture;
 
 class Resources {
  public:
-  // Default root: $VIALYN_RESOURCES when set, else the data folder the build ships.
+  // Default root: $VIALYN_RESOURCES when set, else the data folder found from the binary's folder
+  // (engine/DataRoot.h).
   static void SetRoot(std::string dir);
   static const std::string& Root();
   // The file a resource path names, or nothing.

@@ -120,7 +120,7 @@ std::string ZelkoSDK::TermsUrl() { return Runtime().settings.termsUrl; }
 std::string ZelkoSDK::StoreUrl() { return Runtime().settings.androidStore; }
 std::string ZelkoSDK::CdnHost() { return Runtime().settings.cdnHost; }
 std::string ZelkoSDK::AppBundleId() { return S().appBundleId; }
-std::string ZelkoSDK::AppVersion() { return "1.0.0"; }
+std::string ZelkoSDK::AppVersion() { return VIALYN_VERSION; }
 int ZelkoSDK::AppVersionCode() { return 1; }
 std::string ZelkoSDK::AppVersionString() { return AppVersion() + " (" + std::to_string(AppVersionCode()) + ")"; }
 

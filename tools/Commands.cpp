@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/DataRoot.h"
 #include "rules/LevelCheck.h"
 #include "tools/ContentCheck.h"
 #include "tools/Generator.h"
@@ -17,7 +18,9 @@ using nlohmann::json;
 namespace {
 
 std::filesystem::path DataDirArg(const Options& o) {
-  return o.positional.size() > 1 ? std::filesystem::path(o.positional[1]) : std::filesystem::path(VIALYN_DATA_DIR);
+  if (o.positional.size() > 1) return o.positional[1];
+  const std::filesystem::path found = eng::DataRootNear(eng::ExecutableDir());
+  return found.empty() ? std::filesystem::path("data") : found;
 }
 
 bool WriteSet(const std::filesystem::path& dataDir, const std::string& mapResource, const LevelSet& set, std::ostream& err) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,23 @@ TEST(GameBinary, ShowPicturesWithAPathThatNamesNoPictureFails) {
     EXPECT_NE(r.err.find("run.script:1: "), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
+}
+
+// --version answers before anything starts; a run without $VIALYN_RESOURCES finds the data beside bin/.
+TEST(GameBinary, VersionPrintsAndExitsAndTheDataIsFoundFromTheBinary) {
+  vialyn_run::Player player("version_run");
+  Result v = player.Run("--version");
+  EXPECT_EQ(v.code, 0);
+  EXPECT_EQ(v.out, std::string("vialyn ") + VIALYN_VERSION + "\n");
+  EXPECT_FALSE(fs::exists(player.DataDir())) << "nothing is started for --version";
+
+  const std::string resources = std::getenv("VIALYN_RESOURCES");
+  unsetenv("VIALYN_RESOURCES");
+  Result r = player.Run("--frames 2", "dump\n");
+  setenv("VIALYN_RESOURCES", resources.c_str(), 1);
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(r.Dumps().size(), 1u);
+  EXPECT_FALSE(r.Dumps()[0]["tubes"].empty()) << r.out;
 }
 
 TEST(GameBinary, TextsFollowTheLocaleUnlessLangIsGiven) {

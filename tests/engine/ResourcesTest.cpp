@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/DataRoot.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -93,6 +94,27 @@ TEST_F(ResourceFixture, TextAndJsonLoadOrReportNothing) {
   EXPECT_FALSE(Resources::LoadTexture("nothing/here"));
   Log::SetSink({});
   EXPECT_EQ(errors, 3);
+}
+
+// The built-in data is found from the binary's folder alone: under the install prefix, or data/ beside
+// bin/ in a build tree; the installed place first, and nothing when neither exists.
+TEST(DataRoot, FoundFromTheBinarysFolderInstalledOrInABuildTree) {
+  const fs::path base = fs::absolute("data-root");
+  const fs::path installed = (base / "bin" / VIALYN_INSTALL_DATA_REL).lexically_normal();
+  const fs::path built = base / "data";
+  struct Case {
+    bool install, build;
+    fs::path want;
+  };
+  for (const Case& c : {Case{true, false, installed}, Case{false, true, built}, Case{true, true, installed},
+                        Case{false, false, {}}}) {
+    fs::remove_all(base);
+    fs::create_directories(base / "bin");
+    if (c.install) fs::create_directories(installed);
+    if (c.build) fs::create_directories(built);
+    EXPECT_EQ(DataRootNear(base / "bin"), c.want) << c.install << c.build;
+  }
+  EXPECT_EQ(DataRootNear({}), fs::path());
 }
 
 TEST(Paths, DataFolderIsCreatedWhereAsked) {

@@ -3,7 +3,8 @@
 // relative paths never meet another test's files. The folder is removed when the run passes.
 // Every process (and every binary it starts) gets the same surroundings, also when a test binary is
 // run by hand: no display and no sound card, the software renderer (byte-identical pictures), web
-// requests to the loopback address only, and the game's texts in English whatever the locale.
+// requests to the loopback address only, the game's texts in English whatever the locale, and the
+// source tree's data (test binaries live outside bin/, where the game looks for it).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -17,7 +18,8 @@
 int main(int argc, char** argv) {
   for (const auto& [name, value] : {std::pair{"SDL_VIDEODRIVER", "dummy"}, std::pair{"SDL_AUDIODRIVER", "dummy"},
                                     std::pair{"SDL_RENDER_DRIVER", "software"},
-                                    std::pair{"VIALYN_NET_LOOPBACK_ONLY", "1"}, std::pair{"LC_ALL", "C"}})
+                                    std::pair{"VIALYN_NET_LOOPBACK_ONLY", "1"}, std::pair{"LC_ALL", "C"},
+                                    std::pair{"VIALYN_RESOURCES", VIALYN_DATA_DIR}})
     setenv(name, value, 1);
   ::testing::InitGoogleMock(&argc, argv);
   std::string pattern = (std::filesystem::current_path() / "run-XXXXXX").string();
