@@ -103,6 +103,7 @@ void RegisterScript() {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
+#if VIALYN_TEST_AIDS
   // Testing aid: a position no shipped level starts from.
   s.AddCommand("set-board", "JSON", [](const std::vector<std::string>& args) {
     GameMgr* mgr = GameMgr::Current();
@@ -124,6 +125,7 @@ void RegisterScript() {
     }
     if (std::string e = mgr->SetBoard(tubes); !e.empty()) throw eng::ScriptError(e);
   });
+#endif
 }
 
 }  // namespace
