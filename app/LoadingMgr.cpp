@@ -129,12 +129,8 @@ void LoadingMgr::GameLaunchInitPreServices() {
   Ran("scene");
   // 8. The main screen; a player who has not won a level yet goes straight into level 1.
   const bool firstLevel = g.Level() == 1;
-  if (PanelRegistry::Has(EUIPanel::Game)) {
-    UIMgr::Get().Display(EUIPanel::Main);
-    if (firstLevel) UIMgr::Get().Display(EUIPanel::Game);
-  } else {
-    EventMgr::Trigger(GEvent::GE_StartGame);  // no game screen in this build: the board starts the level itself
-  }
+  UIMgr::Get().Display(EUIPanel::Main);
+  if (firstLevel) UIMgr::Get().Display(EUIPanel::Game);
   Ran(firstLevel ? "main_screen+game" : "main_screen");
   // 9. The built-in content-host configuration.
   AssetLoader::InjectDefault();

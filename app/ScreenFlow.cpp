@@ -9,8 +9,6 @@
 
 #include "app/AppHooks.h"
 #include "app/LoadingMgr.h"
-#include "core/EventMgr.h"
-#include "core/GEvent.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "level/GameMgr.h"
@@ -70,8 +68,6 @@ void MoveScreensOn() {
 
 namespace {
 
-bool HasGameScreen() { return PanelRegistry::Has(EUIPanel::Game); }
-
 // The panel and queue weight of each pop-up a level change can bring up.
 struct DueEntry {
   EUIPanel panel;
@@ -89,8 +85,7 @@ DueEntry Due(DuePopup p) {
 
 AppStartup screenFlow(5, [](const AppOptions&) {
   CommentManager::OpenRatePanel = [] { UIMgr::Get().Open(EUIPanel::Rate, nlohmann::json::array()); };
-  if (!LevelHooks::OpenFailedView)
-    LevelHooks::OpenFailedView = [] { UIMgr::Get().Open(EUIPanel::FailedView, nlohmann::json::array()); };
+  LevelHooks::OpenFailedView = [] { UIMgr::Get().Open(EUIPanel::FailedView, nlohmann::json::array()); };
   // What the level controller asks of the screens: the open-window count and the pop-up queue.
   LevelFlow& flow = GameMgr::Flow();
   flow.OpenWindowCount = [] { return UIMgr::HasInstance() ? UIMgr::Get().WndCount() : 0; };
@@ -109,9 +104,6 @@ AppStartup screenFlow(5, [](const AppOptions&) {
     return next != nullptr && next->level == level;
   };
   flow.NeedHintTheme = [] { return TableMgr::GetInstance().GetNeedHintTheme() != nullptr; };
-  // The game screen opens the success panel after a win; a build without one still shows it.
-  if (!HasGameScreen())
-    EventMgr::Add(GEvent::GE_GameEnd, &screenFlow, [](int) { UIMgr::Get().Open(EUIPanel::Success, nlohmann::json::array()); });
 });
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 // How the screens and the level loop meet in the binary: what the level controller asks of the
-// screens and the theme track (open windows, the pop-up queue, theme unlocks), the success panel
-// after a win when no game screen is built to open it, and the playback's way through the result
-// screens and pop-ups.
+// screens and the theme track (open windows, the pop-up queue, theme unlocks), and the playback's
+// way through the result screens and pop-ups.
 
 namespace app {
 

@@ -1,7 +1,6 @@
 #include "sdk/runtime/SmallServices.h"
 
-#include <SDL.h>
-
+#include "engine/Device.h"
 #include "sdk/ZelkoLog.h"
 
 namespace zelko {
@@ -35,7 +34,7 @@ void WebPageOpener::Open(const std::string& url, bool toolbar, bool waitUntilRea
   opened_.push_back(url);
   LogInfo("--- Open page: " + url);
   if (headless_) return;
-  if (SDL_OpenURL(url.c_str()) != 0) LogWarning(std::string("--- Open page failed: ") + SDL_GetError());
+  if (!eng::Device::OpenUrl(url)) LogWarning("--- Open page failed: " + url);
 }
 
 void DeviceInfoUploader::Request(bool pushEnabled, int retries, std::function<void()> onSuccess,
