@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need.
-# Quiet and quick when everything is already there.
+# Quiet and quick when everything is already there. --packaging adds the tools of the Debian package
+# (scripts/package.sh: the package build, lintian, the menu-entry and AppStream validators, the icon
+# renderer of tools/art/make-icon.py); the README's two commands do without them.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +16,9 @@ PACKAGES=(
   python3
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = --packaging ]; then
+  PACKAGES+=(git dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
