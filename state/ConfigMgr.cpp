@@ -1,18 +1,20 @@
 #include "state/ConfigMgr.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonSafe.h"
 #include "engine/Log.h"
 #include "sdk/ZelkoSDK.h"
-#include "state/GData.h"
 
 namespace {
+
+using CacheKey = std::pair<std::string, std::type_index>;
 
 struct Statics {
   RemoteConfigData data;
   std::map<std::string, std::string> defaults;
+  std::map<CacheKey, std::shared_ptr<const void>> defaultRecords;  // the default text's record, per type
+  std::map<CacheKey, ConfigMgr::Parsed> parsed;                   // the last text read, per type
 };
 
 std::unique_ptr<Statics>& Holder() {
@@ -32,96 +34,82 @@ Statics& S() {
   return *s;
 }
 
+struct Listener {
+  int id;
+  std::string key;
+  std::type_index type;
+  std::function<void(const void*)> fn;
+};
+
+// Listeners outlive a reset of the parsed records: their owners take them away.
+std::vector<Listener>& Listeners() {
+  static std::vector<Listener> l;
+  return l;
+}
+
 }  // namespace
 
 const RemoteConfigData& ConfigMgr::Data() { return S().data; }
 const std::map<std::string, std::string>& ConfigMgr::Defaults() { return S().defaults; }
 void ConfigMgr::ResetForTests() { Holder().reset(); }
 
-std::string ConfigMgr::RemoteText(const std::string& key) { return ZelkoSDK::GetRemoteString(key, ""); }
+void ConfigMgr::LogBad(const std::string& key, const char* what, const std::string& why) {
+  eng::Log::Error("ConfigMgr: " + std::string(what) + " value of \"" + key + "\" " + why);
+}
 
-bool ConfigMgr::ParseText(const std::string& key, const std::string& text, const char* what,
-                          const std::function<void(const nlohmann::json&)>& fill) {
-  std::string error;
-  try {
-    nlohmann::json j;
-    if (eng::ParseJsonBounded(text, j, error)) {
-      fill(j);
-      return true;
-    }
-  } catch (const std::exception& e) {
-    error = e.what();
+bool ConfigMgr::ParseJson(const std::string& text, nlohmann::json& out, std::string& why) {
+  return eng::ParseJsonBounded(text, out, why);
+}
+
+const ConfigMgr::Parsed& ConfigMgr::Read(const std::string& key, std::type_index type, const Fill& fill) {
+  Statics& s = S();
+  const CacheKey ck{key, type};
+  const std::string text = ZelkoSDK::GetRemoteString(key, "");
+  auto found = s.parsed.find(ck);
+  if (found != s.parsed.end() && found->second.text == text) return found->second;
+
+  auto def = s.defaults.find(key);
+  auto defRecord = s.defaultRecords.find(ck);
+  if (def != s.defaults.end() && defRecord == s.defaultRecords.end()) {
+    auto rec = fill(def->second, nullptr, key, "default");
+    // A default text that does not read leaves the record's own initial values.
+    if (!rec) rec = fill("{}", nullptr, key, "default");
+    defRecord = s.defaultRecords.emplace(ck, std::move(rec)).first;
   }
-  eng::Log::Error("ConfigMgr: " + std::string(what) + " value of \"" + key + "\" is not valid for its record (" +
-                  error + ")" + (std::string(what) == "remote" ? "; the default text is used" : ""));
-  return false;
-}
+  const void* fallback = defRecord != s.defaultRecords.end() ? defRecord->second.get() : nullptr;
 
-void ConfigMgr::OnLuckySpinText(const std::string& text) {
-  try {
-    nlohmann::json j;
-    std::string error;
-    if (!eng::ParseJsonBounded(text, j, error)) return;
-    GData::Instance().UpdateFortuneWheelData(j.get<::FortuneWheelConfig>());
-  } catch (const std::exception&) {
-    // The record read that follows reports the broken text.
+  Parsed p;
+  p.text = text;
+  if (!text.empty()) {
+    p.record = fill(text, fallback, key, "remote");
+    p.remote = p.record != nullptr;
   }
+  if (!p.record && defRecord != s.defaultRecords.end()) p.record = defRecord->second;
+  Parsed& kept = s.parsed[ck] = std::move(p);
+  if (kept.remote) {
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = Listeners();
+    for (const auto& l : listeners)
+      if (l.key == key && l.type == type) l.fn(kept.record.get());
+  }
+  return kept;
 }
 
-::AppRater ConfigMgr::AppRater() { return GetRemtoConfig<::AppRater>("app_rater").value_or(::AppRater{}); }
-::MapConfig ConfigMgr::MapDesc() { return GetRemtoConfig<::MapConfig>("main_levels_config").value_or(::MapConfig{}); }
-::MapDesc ConfigMgr::SpecifiedMapDesc() {
-  return GetRemtoConfig<::MapDesc>("specified_levels_config").value_or(::MapDesc{});
+int ConfigMgr::AddListener(const std::string& key, std::type_index type, std::function<void(const void*)> fn) {
+  static int next = 0;
+  Listeners().push_back({++next, key, type, std::move(fn)});
+  return next;
 }
-::SpecifiedLevelConfig ConfigMgr::SpecifiedLevelConfig() {
-  return GetRemtoConfig<::SpecifiedLevelConfig>("specified_level_config").value_or(::SpecifiedLevelConfig{});
+
+void ConfigMgr::Unlisten(int id) {
+  auto& l = Listeners();
+  std::erase_if(l, [id](const Listener& e) { return e.id == id; });
 }
-::BoomConfig ConfigMgr::BoomConfig() { return GetRemtoConfig<::BoomConfig>("bomb_config").value_or(::BoomConfig{}); }
-::SpecifiedLevelConfig ConfigMgr::QuestionRuleConfig() {
-  return GetRemtoConfig<::SpecifiedLevelConfig>("question_rule").value_or(::SpecifiedLevelConfig{});
-}
-::ValueConfig ConfigMgr::CustomAdTubeConfig() {
-  return GetRemtoConfig<::ValueConfig>("custom_ad_tube_num").value_or(::ValueConfig{});
-}
-::KeepWakeConfig ConfigMgr::KeepWakeConfig() {
-  return GetRemtoConfig<::KeepWakeConfig>("keep_wake_config").value_or(::KeepWakeConfig{});
-}
-::FortuneWheelConfig ConfigMgr::FortuneWheelConfig() {
-  return GetRemtoConfig<::FortuneWheelConfig>("luckyspin_config").value_or(::FortuneWheelConfig{});
-}
-::InGameIconConfig ConfigMgr::InGameIconConfig() {
-  return GetRemtoConfig<::InGameIconConfig>("ingameicon_config").value_or(::InGameIconConfig{});
-}
-::ModuleConfig ConfigMgr::OldGameUIConfig() {
-  return GetRemtoConfig<::ModuleConfig>("old_ingame_ui_config").value_or(::ModuleConfig{});
-}
-::UndoConfig ConfigMgr::UndoConfig() { return GetRemtoConfig<::UndoConfig>("undo_config").value_or(::UndoConfig{}); }
-::ModuleConfig ConfigMgr::MusicConfig() {
-  return GetRemtoConfig<::ModuleConfig>("music_config").value_or(::ModuleConfig{});
-}
-::ModuleConfig ConfigMgr::SkiplevelConfig() {
-  return GetRemtoConfig<::ModuleConfig>("skip_level_config").value_or(::ModuleConfig{});
-}
+
 ::ModuleConfig ConfigMgr::DeadEndConfig() {
   ::ModuleConfig on;
   on.enable = true;
   return GetRemtoConfig<::ModuleConfig>("dead_end_notice").value_or(on);
-}
-::ModuleConfig ConfigMgr::SkinBarConfig() {
-  return GetRemtoConfig<::ModuleConfig>("skin_progressbar_config").value_or(::ModuleConfig{});
-}
-::LevelCoinsConfig ConfigMgr::LevelCoinsConfig() {
-  return GetRemtoConfig<::LevelCoinsConfig>("getcoins_config").value_or(::LevelCoinsConfig{});
-}
-::EnoughCoinsConfig ConfigMgr::EnoughCoinsConfig() {
-  return GetRemtoConfig<::EnoughCoinsConfig>("enoughcoins_config").value_or(::EnoughCoinsConfig{});
-}
-::LuckCoinConfig ConfigMgr::LuckyCoinConfig() {
-  return GetRemtoConfig<::LuckCoinConfig>("luckycoins_config").value_or(::LuckCoinConfig{});
-}
-::ModuleConfig ConfigMgr::ThemeAdConfig() { return GetRemtoConfig<::ModuleConfig>("theme_ad").value_or(::ModuleConfig{}); }
-::DailyChallengeConfig ConfigMgr::DailyChallengeConfig() {
-  return GetRemtoConfig<::DailyChallengeConfig>("daily_challenge").value_or(::DailyChallengeConfig{});
 }
 
 bool ConfigMgr::IsApplyKeepWakeInAndroid() { return Data().IsApplyKeepWakeInAndroid; }

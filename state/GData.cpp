@@ -32,7 +32,9 @@ UserData& EmptyRecord() {
 }  // namespace
 
 GData::GData() : _curDateTime(DateTime::Now()) {}
-GData::~GData() = default;
+GData::~GData() {
+  if (_wheelListener) ConfigMgr::Unlisten(_wheelListener);
+}
 
 void GData::ResetForTests() {
   Single<GData>::ResetForTests();
@@ -575,4 +577,8 @@ void GData::InitLocalData(bool variantOne) {
     UpdatePlayDay();
     CalculagraphHelper::Instance().AddCalulagraph(PlayDayTimerId, -1, 1.0, [this]() { UpdatePlayDay(); });
   }
+  // The player's copies of the remote wheel switches follow each new remote text of the wheel.
+  if (!_wheelListener)
+    _wheelListener = ConfigMgr::Listen<::FortuneWheelConfig>(
+        "luckyspin_config", [this](const ::FortuneWheelConfig& c) { UpdateFortuneWheelData(c); });
 }

@@ -210,5 +210,6 @@ class GData : public Single<GData> {
   SpecifiedLevelConfig _specifiedConfig;
   DateTime _curDateTime;
   ::UnlockThemeState _unlockThemeState = ::UnlockThemeState::None;
+  int _wheelListener = 0;
   static inline E_GameMode _mode = E_GameMode::Normal;
 };

@@ -2,30 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/storage/RecordJson.h"
+
+namespace eng {
+// A colour of the asset: "#RRGGBB" or "#RRGGBBAA". An empty text is refused, so the member keeps
+// its default as one of the wrong kind does.
+template <class J>
+void from_json(const J& j, Color& c) {
+  const auto& text = j.template get_ref<const std::string&>();
+  if (text.empty()) throw nlohmann::json::type_error::create(302, "an empty colour", &j);
+  c = ParseSkinColor(text);
+}
+}  // namespace eng
+
 namespace {
-
-template <typename T>
-void Read(const nlohmann::json& j, const char* key, T& out) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return;
-  try {
-    out = it->get<T>();
-  } catch (const nlohmann::json::exception&) {
-    // A field of the wrong type keeps its default; the rest of the record still reads.
-  }
+// The asset's rows are read member by member: one of the wrong kind keeps its default.
+template <class T>
+void ReadRecord(const nlohmann::json& j, T& c) {
+  record_json::ReadFields(j, c, [](const char*, const nlohmann::json&) {}, /*nullKeeps=*/true);
 }
-
-void ReadColor(const nlohmann::json& j, const char* key, eng::Color& out) {
-  std::string text;
-  Read(j, key, text);
-  if (!text.empty()) out = ParseSkinColor(text);
-}
-
-void ReadBase(const nlohmann::json& j, ThemeBaseConfig& c) {
-  Read(j, "id", c.id);
-  Read(j, "thumbnail", c.thumbnail);
-}
-
 }  // namespace
 
 SkinTemplate ConduitConfig::Look() const {
@@ -53,39 +48,6 @@ SkinBallColors ColorConfig::BallColors() const {
   return s;
 }
 
-void from_json(const nlohmann::json& j, ConduitConfig& c) {
-  if (!j.is_object()) return;
-  ReadBase(j, c);
-  Read(j, "front_sprite", c.front_sprite);
-  Read(j, "mask_sprite", c.mask_sprite);
-  Read(j, "TopBorderHeight", c.TopBorderHeight);
-  Read(j, "BottomBorderHeight", c.BottomBorderHeight);
-  Read(j, "BottomBorderOffset", c.BottomBorderOffset);
-  Read(j, "Height", c.Height);
-  Read(j, "Width", c.Width);
-  Read(j, "XCurve", c.XCurve);
-  Read(j, "WaterPercent", c.WaterPercent);
-  ReadColor(j, "BorderColor", c.BorderColor);
-  ReadColor(j, "glass", c.glass);
-  Read(j, "corner", c.corner);
-  Read(j, "outline_width", c.outline_width);
-  Read(j, "shaded", c.shaded);
-  Read(j, "glint", c.glint);
-}
-
-void from_json(const nlohmann::json& j, BackgroundConfig& c) {
-  if (!j.is_object()) return;
-  ReadBase(j, c);
-  Read(j, "sprite", c.sprite);
-  Read(j, "imgType", c.imgType);
-  ReadColor(j, "tint", c.tint);
-  ReadColor(j, "tint2", c.tint2);
-}
-
-void from_json(const nlohmann::json& j, ColorConfig& c) {
-  if (!j.is_object()) return;
-  ReadBase(j, c);
-  Read(j, "colors", c.colors);
-  Read(j, "marks", c.marks);
-  Read(j, "coin_index", c.coin_index);
-}
+void from_json(const nlohmann::json& j, ConduitConfig& c) { ReadRecord(j, c); }
+void from_json(const nlohmann::json& j, BackgroundConfig& c) { ReadRecord(j, c); }
+void from_json(const nlohmann::json& j, ColorConfig& c) { ReadRecord(j, c); }

@@ -1,6 +1,8 @@
 #pragma once
 // The records of the theme asset: what one tube look, background or ball colour set looks like.
-// Pictures are resource paths; colours are "#RRGGBB" or "#RRGGBBAA" texts in the asset.
+// Pictures are resource paths; colours are "#RRGGBB" or "#RRGGBBAA" texts in the asset. Each record
+// lists its members once (Fields); a member of the wrong kind keeps its default and the rest of the
+// record still reads.
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@
 struct ThemeBaseConfig {
   std::string id;
   std::string thumbnail;
+  template <class S, class V>
+  static void Fields(S& s, V&& v) {
+    v("id", s.id);
+    v("thumbnail", s.thumbnail);
+  }
 };
 
 struct ConduitConfig : ThemeBaseConfig {
@@ -32,6 +39,25 @@ struct ConduitConfig : ThemeBaseConfig {
   float outline_width = 0.06f;
   bool shaded = true;
   float glint = 0.f;  // opacity of the light stripe down the glass
+  template <class S, class V>
+  static void Fields(S& s, V&& v) {
+    ThemeBaseConfig::Fields(s, v);
+    v("front_sprite", s.front_sprite);
+    v("mask_sprite", s.mask_sprite);
+    v("TopBorderHeight", s.TopBorderHeight);
+    v("BottomBorderHeight", s.BottomBorderHeight);
+    v("BottomBorderOffset", s.BottomBorderOffset);
+    v("Height", s.Height);
+    v("Width", s.Width);
+    v("XCurve", s.XCurve);
+    v("WaterPercent", s.WaterPercent);
+    v("BorderColor", s.BorderColor);
+    v("glass", s.glass);
+    v("corner", s.corner);
+    v("outline_width", s.outline_width);
+    v("shaded", s.shaded);
+    v("glint", s.glint);
+  }
 };
 
 struct BackgroundConfig : ThemeBaseConfig {
@@ -40,6 +66,14 @@ struct BackgroundConfig : ThemeBaseConfig {
   // The gradient behind the picture, top to bottom.
   eng::Color tint = eng::Color::FromRgb(0x2A3A66);
   eng::Color tint2 = eng::Color::FromRgb(0x1B2440);
+  template <class S, class V>
+  static void Fields(S& s, V&& v) {
+    ThemeBaseConfig::Fields(s, v);
+    v("sprite", s.sprite);
+    v("imgType", s.imgType);
+    v("tint", s.tint);
+    v("tint2", s.tint2);
+  }
 };
 
 struct ColorConfig : ThemeBaseConfig {
@@ -48,6 +82,13 @@ struct ColorConfig : ThemeBaseConfig {
   int coin_index = 1;
   // The set as the balls read it.
   SkinBallColors BallColors() const;
+  template <class S, class V>
+  static void Fields(S& s, V&& v) {
+    ThemeBaseConfig::Fields(s, v);
+    v("colors", s.colors);
+    v("marks", s.marks);
+    v("coin_index", s.coin_index);
+  }
 };
 
 void from_json(const nlohmann::json& j, ConduitConfig& c);

@@ -1,5 +1,6 @@
 #pragma once
-// The JSON form of stored records. A record lists its members once, in declaration order:
+// The JSON form of records, stored and configuration alike. A record lists its members once, in
+// declaration order:
 //
 //   struct LocalSetting {
 //     bool Sound = false;
@@ -12,11 +13,15 @@
 // of the wrong type (or a date-time that does not read) keeps its zero value and is logged: one odd
 // member does not cost the player the rest of the record.
 //
+// Configuration records (remote texts, theme tables, the services configuration) are read by the same
+// visitor through ReadFields, whose caller decides what a member that does not fit costs.
+//
 // Value forms: bool, integers and floats as numbers, std::string as a string, std::vector as an array,
 // DateTime as "MM/dd/yyyy HH:mm:ss", a nested record (anything with Fields) as an object. Other types
 // go through nlohmann's to_json/from_json.
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -70,14 +75,19 @@ Json ToValue(const T& v) {
 }
 
 template <class T>
-bool FromJson(const Json& j, T& out);
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T, class J>
+bool FromJson(const J& j, T& out);
 
 // Reads one value; false (and `out` untouched) when the JSON value does not fit the type.
-template <class T>
-bool FromValue(const Json& j, T& out) {
+template <class T, class J>
+bool FromValue(const J& j, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) return false;
-    out = j.get<bool>();
+    out = j.template get<bool>();
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     return eng::ReadWholeNumber(j, out);
@@ -94,11 +104,11 @@ bool FromValue(const Json& j, T& out) {
       return true;
     }
     if (!j.is_string()) return false;
-    out = j.get<std::string>();
+    out = j.template get<std::string>();
     return true;
   } else if constexpr (std::is_same_v<T, DateTime>) {
     if (!j.is_string()) return false;
-    auto dt = DateTime::Parse(j.get_ref<const std::string&>());
+    auto dt = DateTime::Parse(j.template get_ref<const std::string&>());
     if (!dt) return false;
     out = *dt;
     return true;
@@ -107,13 +117,22 @@ bool FromValue(const Json& j, T& out) {
       out.clear();
       return true;
     }
-    return eng::ReadJsonList(j, out, [](const Json& e, auto& item) { return FromValue(e, item); });
+    return eng::ReadJsonList(j, out, [](const J& e, auto& item) { return FromValue(e, item); });
   } else if constexpr (IsStringMap<T>::value) {
     if (j.is_null()) {
       out.clear();
       return true;
     }
-    return eng::ReadJsonMap(j, out, [](const Json& e, auto& item) { return FromValue(e, item); });
+    return eng::ReadJsonMap(j, out, [](const J& e, auto& item) { return FromValue(e, item); });
+  } else if constexpr (IsOptional<T>::value) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    typename T::value_type v{};
+    if (!FromValue(j, v)) return false;
+    out = std::move(v);
+    return true;
   } else if constexpr (HasFields<T>) {
     if (!j.is_object()) return false;
     T rec{};
@@ -122,7 +141,7 @@ bool FromValue(const Json& j, T& out) {
     return true;
   } else {
     try {
-      out = j.get<T>();
+      out = j.template get<T>();
       return true;
     } catch (const nlohmann::json::exception&) {
       return false;
@@ -137,16 +156,26 @@ Json ToJson(const T& value) {
   return o;
 }
 
-// Fills `out` from an object; returns false only when `j` is not an object.
-template <class T>
-bool FromJson(const Json& j, T& out) {
+// Fills `out` from the object `j` by T::Fields: a missing member keeps its field's value, and so does
+// a null one when `nullKeeps`; a member that does not fit its field keeps the field's value and is
+// handed to `onBad(name, value)`. False only when `j` is not an object.
+template <class T, class J, class OnBad>
+bool ReadFields(const J& j, T& out, OnBad&& onBad, bool nullKeeps = false) {
   if (!j.is_object()) return false;
-  T::Fields(out, [&j](const char* name, auto& field) {
+  T::Fields(out, [&](const char* name, auto& field) {
     auto it = j.find(name);
-    if (it == j.end()) return;
-    if (!FromValue(*it, field)) ReportMember(name, "has a value of another type: " + eng::ShortJsonForLog(*it));
+    if (it == j.end() || (nullKeeps && it->is_null())) return;
+    if (!FromValue(*it, field)) onBad(name, *it);
   });
   return true;
+}
+
+// A stored record: an odd member is logged and keeps its zero value.
+template <class T, class J>
+bool FromJson(const J& j, T& out) {
+  return ReadFields(j, out, [](const char* name, const J& value) {
+    ReportMember(name, "has a value of another type: " + eng::ShortJsonForLog(value));
+  });
 }
 
 }  // namespace record_json

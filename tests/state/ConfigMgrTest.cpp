@@ -1,3 +1,4 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "tests/state/StateFixture.h"
@@ -74,4 +75,68 @@ TEST_F(ConfigMgrTest, ARemoteWheelValueIsCopiedIntoThePlayerRecordAtTheFirstRead
   Restart();
   GData::Instance().InitLocalData(true);
   EXPECT_FALSE(GData::Instance().FortuneWheelOpen());
+}
+
+TEST_F(ConfigMgrTest, RemoteValuesOutsideTheirSenseFallBackToTheDefaultsValueOnceEach) {
+  auto& remote = ZelkoSDK::Runtime().remote;
+  const std::vector<int> defaultWins{4, 6}, defaultTimes{1, 3}, defaultCoins{10, 20};
+  struct Case {
+    const char* key;
+    const char* text;
+    const char* member;
+    std::function<bool()> fellBack;
+  } cases[] = {
+      {"getcoins_config", R"({"enable":true,"startlevel":3,"wintimes":[]})", "wintimes",
+       [&] { return ConfigMgr::LevelCoinsConfig().wintimes == defaultWins; }},
+      {"getcoins_config", R"({"enable":true,"startlevel":3,"wintimes":[0,-2]})", "wintimes",
+       [&] { return ConfigMgr::LevelCoinsConfig().wintimes == defaultWins; }},
+      {"luckyspin_config", R"({"enable":true,"start":9,"times":[-6,0]})", "times",
+       [&] { return ConfigMgr::FortuneWheelConfig().times == defaultTimes; }},
+      {"luckyspin_config", R"({"enable":true,"times":[1,3],"probability":[23,-8,1,17.5,15,17.5,9,9]})", "probability",
+       [] { return ConfigMgr::FortuneWheelConfig().probability.size() == 8 &&
+                   ConfigMgr::FortuneWheelConfig().probability[1] == 8.f; }},
+      {"luckycoins_config", R"({"enable":true,"probability":1.5})", "probability",
+       [] { return ConfigMgr::LuckyCoinConfig().probability == 0.1f; }},
+      {"luckycoins_config", R"({"enable":true,"coins":[10,-20]})", "coins",
+       [&] { return ConfigMgr::LuckyCoinConfig().coins == defaultCoins; }},
+  };
+  for (const auto& c : cases) {
+    engineLines.clear();
+    remote.SetOverride(c.key, c.text);
+    for (int read = 0; read < 40; ++read) ASSERT_TRUE(c.fellBack()) << c.text;
+    // The rest of the text stands, and the bad value is told once, naming the key and the member.
+    EXPECT_TRUE(ConfigMgr::GetRemtoConfig<ModuleConfig>(c.key)->enable);
+    int told = 0;
+    for (const auto& l : engineLines)
+      told += l.find(std::string("\"") + c.key + "\"") != std::string::npos && l.find(c.member) != std::string::npos;
+    EXPECT_EQ(told, 1) << c.text;
+  }
+  // With the bad spins gone a new day grants the default's spins, not -6.
+  remote.SetOverride("luckyspin_config", R"({"enable":true,"start":9,"times":[-6,0]})");
+  EXPECT_EQ(ConfigMgr::FortuneWheelConfig().Count(), 4);
+}
+
+TEST_F(ConfigMgrTest, ABrokenRemoteTextIsToldOnceUntilItChanges) {
+  auto& remote = ZelkoSDK::Runtime().remote;
+  remote.SetOverride("undo_config", R"({"enable":"yes"})");
+  for (int read = 0; read < 40; ++read) EXPECT_FALSE(ConfigMgr::UndoConfig().enable);
+  remote.SetOverride("undo_config", R"({"enable":1})");
+  EXPECT_FALSE(ConfigMgr::UndoConfig().enable);
+  remote.SetOverride("undo_config", R"({"enable":true})");
+  EXPECT_TRUE(ConfigMgr::UndoConfig().enable);
+  int told = 0;
+  for (const auto& l : engineLines) told += l.find("\"undo_config\"") != std::string::npos;
+  EXPECT_EQ(told, 2);
+}
+
+TEST_F(ConfigMgrTest, APlayerRecordLoadedAfterTheWheelTextWasParsedStillTakesItsSwitches) {
+  GData::Instance().InitLocalData(true);  // a stored player with the wheel on
+  Restart();
+  ZelkoSDK::Runtime().remote.SetOverride("luckyspin_config", R"({"enable":false,"popup":false,"start":3,"times":[1,3]})");
+  EXPECT_FALSE(ConfigMgr::FortuneWheelConfig().enable);  // parsed before the record is loaded
+  GData::Instance().InitLocalData(true);
+  EXPECT_FALSE(ConfigMgr::FortuneWheelConfig().enable);
+  EXPECT_FALSE(GData::Instance().FortuneWheelOpen());
+  EXPECT_FALSE(GData::Instance().FortuneWheelPopup());
+  EXPECT_EQ(GData::Instance().FortuneWheelStartLevel(), 3);
 }
