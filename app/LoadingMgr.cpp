@@ -8,6 +8,7 @@
 #include "analytics/AdKeywordsManager.h"
 #include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
+#include "analytics/CurrencyReport.h"
 #include "app/AppHooks.h"
 #include "app/AppOptions.h"
 #include "app/LanguageStartup.h"
@@ -118,6 +119,7 @@ void LoadingMgr::GameLaunchInitPreServices() {
   auto& g = GData::Instance();
   g.SpecifiedLevelCount = []() { return SpecifiedLevelMgr::Instance().LevelCount(); };
   g.PuzzleIdOfLevel = [](const LevelData& level) { return level.puzzle_id; };
+  CurrencyReport::Attach();  // before the new player's grants are made
   g.InitLocalData(AppOptions::Current().variantOne);
   Ran("local_data");
   // 6, 7. The theme table, then the default themes.

@@ -14,6 +14,7 @@
 #include "state/GData.h"
 #include "analytics/AnalyticsSessionKeeper.h"
 #include "analytics/BallAnalytics.h"
+#include "analytics/CurrencyReport.h"
 #include "core/CalculagraphHelper.h"
 #include "core/EventMgr.h"
 #include "engine/Engine.h"
@@ -32,6 +33,7 @@ class StateFixture : public ::testing::Test {
     setenv("TZ", "UTC0", 1);
     tzset();
     ResetAll();
+    CurrencyReport::Attach();
     eng::Log::SetEnabled(true);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { engineLines.emplace_back(line); });
     zelko::SetLogSink([this](zelko::LogLevel, const std::string& line) { sdkLines.push_back(line); });
