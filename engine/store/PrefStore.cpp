@@ -10,8 +10,10 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <cstdint>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -182,23 +184,83 @@ struct PrefStore::Impl {
                 " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
       if (rc != SQLITE_OK) return rc;
     }
-    Stmt read(db, "SELECT key, kind, value FROM prefs", &rc);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
-      const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 0));
-      if (!k) continue;
-      switch (sqlite3_column_int(read.s, 1)) {
-        case kInt: out[k] = static_cast<int>(sqlite3_column_int64(read.s, 2)); break;
-        case kFloat: out[k] = static_cast<float>(sqlite3_column_double(read.s, 2)); break;
-        case kString: {
-          const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 2));
-          out[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(read.s, 2)));
-          break;
-        }
-        default: break;  // a kind this version does not know: left alone
+    std::vector<std::pair<std::string, std::string>> bad;  // key, what is wrong with its row
+    {
+      Stmt read(db, "SELECT key, kind, value FROM prefs", &rc);
+      if (rc != SQLITE_OK) return rc;
+      while ((rc = sqlite3_step(read.s)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(read.s, 0));
+        if (!k) continue;
+        std::string why;
+        if (auto v = RowValue(read.s, why)) out[k] = std::move(*v);
+        else bad.emplace_back(k, why);
+      }
+      if (rc != SQLITE_DONE) return rc;
+    }
+    for (const auto& [key, why] : bad) {
+      // Read as missing, the value would be replaced by a fresh one at the next save without a word.
+      const bool kept = create && SetRowAside(key);
+      Report("stored value \"" + key + "\" is damaged (" + why + "); it reads as missing" +
+             (kept ? " and the row is kept in the table prefs_set_aside" : ""));
+    }
+    return SQLITE_OK;
+  }
+
+  // A row's value when it holds what its kind says; nothing (with the reason) otherwise.
+  static std::optional<Value> RowValue(sqlite3_stmt* s, std::string& why) {
+    const int stored = sqlite3_column_type(s, 2);
+    if (sqlite3_column_type(s, 1) == SQLITE_NULL) {
+      why = "no kind";
+      return std::nullopt;
+    }
+    const auto kind = sqlite3_column_int64(s, 1);
+    switch (kind) {
+      case kInt: {
+        const auto v = sqlite3_column_int64(s, 2);
+        if (stored != SQLITE_INTEGER || v < INT32_MIN || v > INT32_MAX) break;
+        return Value(static_cast<int>(v));
+      }
+      case kFloat:
+        if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) break;
+        return Value(static_cast<float>(sqlite3_column_double(s, 2)));
+      case kString: {
+        if (stored != SQLITE_TEXT) break;
+        const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+        return Value(std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(s, 2))));
+      }
+      default:
+        why = "unknown kind " + std::to_string(kind);
+        return std::nullopt;
+    }
+    static const char* const names[] = {"", "a whole number", "a real number", "text", "bytes", "nothing"};
+    why = "kind " + std::to_string(kind) + " holding " + (stored >= 1 && stored <= 5 ? names[stored] : "?");
+    if (kind == kInt && stored == SQLITE_INTEGER) why = "a whole number outside the 32-bit range";
+    return std::nullopt;
+  }
+
+  // Moves a damaged row into prefs_set_aside, as a damaged file is moved beside the store.
+  bool SetRowAside(const std::string& key) {
+    if (Exec(db, "CREATE TABLE IF NOT EXISTS prefs_set_aside (key TEXT, kind, value, set_aside_at TEXT)") != SQLITE_OK)
+      return false;
+    if (Exec(db, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    int rc = SQLITE_OK;
+    bool ok = true;
+    {
+      Stmt keep(db, "INSERT INTO prefs_set_aside SELECT key, kind, value, ?2 FROM prefs WHERE key = ?1", &rc);
+      ok = rc == SQLITE_OK;
+      Stmt drop(db, "DELETE FROM prefs WHERE key = ?1", &rc);
+      ok = ok && rc == SQLITE_OK;
+      const std::string stamp = Stamp();
+      for (sqlite3_stmt* s : {keep.s, drop.s}) {
+        if (!ok) break;
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (s == keep.s) sqlite3_bind_text(s, 2, stamp.data(), static_cast<int>(stamp.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(s) == SQLITE_DONE;
       }
     }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    ok = ok && Exec(db, "COMMIT") == SQLITE_OK;
+    if (!ok) Exec(db, "ROLLBACK");
+    return ok;
   }
 
   // One line when saving stops working or its reason changes, and one when it works again.

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -223,6 +224,73 @@ TEST_F(PrefStoreTest, AFullDiskKeepsChangesInMemoryAndTheNextFlushAfterSpaceRetu
   EXPECT_EQ(again.GetInt("Level"), 10);
   EXPECT_EQ(again.GetInt("Coins"), 50);
   for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find(".broken"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefStoreTest, ARowNotHoldingWhatItsKindSaysIsToldKeptAsideAndReadsAsMissing) {
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("Coins", 30);
+    s.SetInt("Level", 12);
+    s.SetInt("TubeCount", 2);
+    s.SetString("UserData_RELEASE", "{}");
+    s.SetFloat("Volume", 0.5f);
+    ASSERT_TRUE(s.Save());
+  }
+  // Damage as a hand edit or another version leaves it: text in an int row, an unknown kind, no kind.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE p2 (key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value);"
+                         "INSERT INTO p2 SELECT * FROM prefs; DROP TABLE prefs; ALTER TABLE p2 RENAME TO prefs;"
+                         "UPDATE prefs SET value = 'twelve' WHERE key = 'Level';"
+                         "UPDATE prefs SET kind = 7 WHERE key = 'TubeCount';"
+                         "UPDATE prefs SET kind = NULL WHERE key = 'UserData_RELEASE';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  std::vector<std::string> lines;
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    EXPECT_EQ(s.GetInt("Coins"), 30);
+    EXPECT_FLOAT_EQ(s.GetFloat("Volume"), 0.5f);
+    for (const char* key : {"Level", "TubeCount", "UserData_RELEASE"}) {
+      EXPECT_FALSE(s.HasKey(key)) << key;
+      int told = 0;
+      for (const auto& l : lines) told += l.find(std::string("\"") + key + "\"") != std::string::npos;
+      EXPECT_EQ(told, 1) << key;
+    }
+    s.SetInt("Level", 1);
+    ASSERT_TRUE(s.Save());
+  }
+  eng::Log::SetSink(nullptr);
+
+  // The fresh value is saved; the damaged rows stay aside as they were, and are not told again.
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  std::vector<std::string> aside;
+  sqlite3_exec(
+      db, "SELECT key || '=' || ifnull(value, '') FROM prefs_set_aside ORDER BY key",
+      [](void* out, int, char** v, char**) {
+        static_cast<std::vector<std::string>*>(out)->push_back(v[0]);
+        return 0;
+      },
+      &aside, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(aside, (std::vector<std::string>{"Level=twelve", "TubeCount=2", "UserData_RELEASE={}"}));
+  lines.clear();
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  eng::PrefStore again;
+  ASSERT_TRUE(again.Open(path));
+  eng::Log::SetSink(nullptr);
+  EXPECT_EQ(again.GetInt("Level"), 1);
+  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace
