@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
@@ -16,6 +17,34 @@ constexpr const char* kDeviceKey = "zelko.identity.device_id";
 constexpr const char* kUserKey = "zelko.identity.user_id";
 constexpr const char* kInstanceKey = "zelko.identity.instance_id";
 constexpr const char* kFirstOpenKey = "zelko.identity.first_open";
+
+bool IsUtf8(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return false;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    static const uint32_t lowest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < lowest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return true;
+}
+
+// An id is text the reports carry; one that is not UTF-8 is damaged and is made anew, as a damaged
+// first-open time is stamped anew.
+std::string ReadId(eng::PrefStore& store, const char* key) {
+  std::string id = store.GetString(key);
+  if (IsUtf8(id)) return id;
+  LogError(std::string("--- Stored ") + key + " is not valid UTF-8; made anew");
+  return "";
+}
 }  // namespace
 
 // Identity must differ between installations, so it comes from the system's entropy, not from the
@@ -34,13 +63,13 @@ std::string IdentityStore::MakeUuid() {
 
 void IdentityStore::Load() {
   auto& store = eng::PrefStore::Get();
-  uuid_ = store.GetString(kUuidKey);
-  newUser_ = uuid_.empty();
+  newUser_ = store.GetString(kUuidKey).empty();
+  uuid_ = ReadId(store, kUuidKey);
   if (uuid_.empty()) {
     uuid_ = MakeUuid();
     store.SetString(kUuidKey, uuid_);
   }
-  deviceId_ = store.GetString(kDeviceKey);
+  deviceId_ = ReadId(store, kDeviceKey);
   if (deviceId_.empty()) {
     deviceId_ = MakeUuid();
     deviceId_.erase(std::remove(deviceId_.begin(), deviceId_.end(), '-'), deviceId_.end());
@@ -57,8 +86,8 @@ void IdentityStore::Load() {
     firstOpen_ = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     store.SetString(kFirstOpenKey, std::to_string(firstOpen_));
   }
-  userId_ = store.GetString(kUserKey);
-  instanceId_ = store.GetString(kInstanceKey);
+  userId_ = ReadId(store, kUserKey);
+  instanceId_ = ReadId(store, kInstanceKey);
   store.Save();
 }
 

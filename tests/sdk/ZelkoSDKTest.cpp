@@ -290,6 +290,25 @@ TEST_F(FacadeTest, TheInstallationKeepsItsIdentityAcrossStarts) {
   EXPECT_EQ(ZelkoSDK::UID(), uid);
 }
 
+TEST_F(FacadeTest, StoredIdsThatAreNotUtf8AreMadeAnewSoTheReportsCanCarryThem) {
+  for (const char* key : {"zelko.identity.device_id", "zelko.identity.user_id", "zelko.identity.uuid"}) {
+    Reset();
+    lines.clear();
+    eng::PrefStore::Get().SetString("zelko.identity.uuid", "00000000-0000-4000-8000-000000000000");
+    eng::PrefStore::Get().SetString(key, "u\xff\xfe-\xc3");
+    ZelkoSDK::Configure({});
+    ZelkoSDK::Init(GameConfig(), nullptr);
+    Frames(5);
+    EXPECT_FALSE(ZelkoSDK::IsNewUser()) << key;
+    for (const std::string& id : {ZelkoSDK::UUID(), ZelkoSDK::DeviceId(), ZelkoSDK::UID()}) {
+      EXPECT_FALSE(id.empty()) << key;
+      EXPECT_NO_THROW((void)nlohmann::json(id).dump()) << key;
+    }
+    EXPECT_NE(eng::PrefStore::Get().GetString(key), "u\xff\xfe-\xc3") << key;
+    EXPECT_EQ(Count("UTF-8"), 1) << key;
+  }
+}
+
 TEST_F(FacadeTest, ADamagedFirstOpenStampIsReportedAndStampedAgainInsteadOfStoppingTheStart) {
   constexpr const char* kKey = "zelko.identity.first_open";
   eng::PrefStore::Get().SetString(kKey, "1700000000000");
