@@ -1,4 +1,5 @@
 // The game binary: parses the command line, starts the engine and the game, runs frames or a script.
+#include <csignal>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/script/ScriptDriver.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit refuses the write that would pass it instead of ending the process: the store
+  // and the logs then take it as they take a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   AppOptions opts;
   std::string error;

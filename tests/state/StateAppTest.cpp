@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -174,4 +176,27 @@ TEST(StateApp, BadScriptArgumentsAndABrokenOverrideFileAreReported) {
 
   auto bad = RunGame(dir, "set-remote music_config {nope\n");
   EXPECT_NE(bad.code, 0);
+}
+
+TEST(StateApp, AFileSizeLimitIsMetLikeAFullDiskInsteadOfEndingTheGame) {
+  const std::string dir = "app_file_size_limit";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/script.txt") << "frames 5\nadd-coins 30\nset-level 5\nframes 30\ndump\n";
+  // 64 blocks of 512 bytes: the store opens, and its commits during the start pass the limit.
+  const std::string cmd = "ulimit -f 64; SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                          "exec " VIALYN_BIN_DIR "/vialyn --headless --data-dir " + dir + "/data --script " + dir +
+                          "/script.txt >" + dir + "/out.txt 2>" + dir + "/err.txt";
+  const int status = std::system(("sh -c '" + cmd + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream out(dir + "/out.txt");
+  std::string line;
+  std::getline(out, line);
+  auto dump = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["coins"], 30);  // kept in memory while the disk refuses it
+  std::ifstream err(dir + "/err.txt");
+  const std::string log((std::istreambuf_iterator<char>(err)), {});
+  EXPECT_NE(log.find("disk full"), std::string::npos) << log.substr(0, 400);
 }
