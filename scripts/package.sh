@@ -19,9 +19,14 @@ git -C "$src" fetch -q --depth 1 "file://$root" "$(git -C "$root" rev-parse HEAD
 git -C "$src" checkout -q FETCH_HEAD
 
 # Only the two programs, the manual page and what they need; no debug information, no tests. The
-# programs go to /usr/games, where Debian keeps games (the data stays in /usr/share/vialyn).
+# programs go to /usr/games, where Debian keeps games (the data stays in /usr/share/vialyn). Debian's
+# hardening flags (dpkg-buildflags), less the debug information the package would strip anyway.
+flag() { (cd "$src" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1") | sed 's/\(^\| \)-g\( \|$\)/ /'; }
+cflags="$(flag CFLAGS) $(flag CPPFLAGS)"
+cxxflags="$(flag CXXFLAGS) $(flag CPPFLAGS)"
 cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" \
+  -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-DNDEBUG" \
   -DVIALYN_TEST_AIDS=OFF -DVIALYN_BUILD_TESTS=OFF -DVIALYN_BUILD_BENCH=OFF -DVIALYN_PCH=ON \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$src/build" -j "$jobs" --target vialyn vialyn-levels vialyn_docs >&2
