@@ -22,15 +22,15 @@ void ProgressData::ChangeGameMode(E_GameMode mode) {
   if (mode != _mode) SetMode(mode);
 }
 
-int ProgressData::NormalLevel() {
-  if (_level > 0) return _level;
-  _level = std::max(1, StorageTool::GetInt(LevelKey));
-  return _level;
+int ProgressData::CachedLevel::Get() {
+  if (cache > 0) return cache;
+  cache = std::max(1, StorageTool::GetInt(key));
+  return cache;
 }
 
-void ProgressData::SetNormalLevel(int level) {
-  _level = level;
-  StorageTool::SetInt(LevelKey, level);
+void ProgressData::CachedLevel::Set(int level) {
+  cache = level;
+  StorageTool::SetInt(key, level);
   StorageTool::Save();  // the level reached is progress: it must survive a kill
 }
 
@@ -62,18 +62,6 @@ void ProgressData::SetLevelByMode(int value) {
 // The last level of the int range is replayed rather than wrapping back to level 1.
 void ProgressData::EnterNextLevel() { SetLevelByMode(SatAdd(GetLevelByMode(), 1)); }
 void ProgressData::BackLastLevel() { SetLevelByMode(SatSub(GetLevelByMode(), 1)); }
-
-int ProgressData::ShowSpecifiedViewLevel() {
-  if (_showSpecifiedViewLevel > 0) return _showSpecifiedViewLevel;
-  _showSpecifiedViewLevel = std::max(1, StorageTool::GetInt(ShowSpecifiedViewLevelKey));
-  return _showSpecifiedViewLevel;
-}
-
-void ProgressData::SetShowSpecifiedViewLevel(int level) {
-  _showSpecifiedViewLevel = level;
-  StorageTool::SetInt(ShowSpecifiedViewLevelKey, level);
-  StorageTool::Save();
-}
 
 bool ProgressData::IsEnterSpecifiedLevel() {
   _specifiedConfig = ConfigMgr::SpecifiedLevelConfig();

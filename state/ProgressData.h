@@ -31,15 +31,15 @@ class ProgressData {
   static void ChangeGameMode(E_GameMode mode);
   static void ChangeGameModeWithoutEvent(E_GameMode mode) { _mode = mode; }
 
-  int NormalLevel();
-  void SetNormalLevel(int level);
+  int NormalLevel() { return _level.Get(); }
+  void SetNormalLevel(int level) { _level.Set(level); }
   int SpecifiedLevel();
   int GetLevelByMode();
   void SetLevelByMode(int value);
   void EnterNextLevel();
   void BackLastLevel();
-  int ShowSpecifiedViewLevel();
-  void SetShowSpecifiedViewLevel(int level);
+  int ShowSpecifiedViewLevel() { return _showSpecifiedViewLevel.Get(); }
+  void SetShowSpecifiedViewLevel(int level) { _showSpecifiedViewLevel.Set(level); }
   bool IsEnterSpecifiedLevel();
   const SpecifiedLevelConfig& LastSpecifiedConfig() const { return _specifiedConfig; }
   const DateTime& DailyChallengeDate() const { return _curDateTime; }
@@ -61,11 +61,19 @@ class ProgressData {
   static void ResetModeForTests() { _mode = E_GameMode::Normal; }
 
  private:
+  // A level number in a single key, cached from the first read: read as at least 1, saved at once.
+  struct CachedLevel {
+    const char* key;
+    int cache = 0;
+    int Get();
+    void Set(int level);
+  };
+
   PlayerRecord& record_;
   const std::function<int()>& specifiedLevelCount_;
   const DailyLuckyHooks& lucky_;
-  int _level = 0;
-  int _showSpecifiedViewLevel = 0;
+  CachedLevel _level{LevelKey};
+  CachedLevel _showSpecifiedViewLevel{ShowSpecifiedViewLevelKey};
   SpecifiedLevelConfig _specifiedConfig;
   DateTime _curDateTime;
   static inline E_GameMode _mode = E_GameMode::Normal;
