@@ -54,14 +54,14 @@ std::string AppUsage() {
          "  resize WxH             the window or virtual screen takes that size, and every screen lays itself out again\n"
          "  quit                   stop the script\n"
          "  type TEXT              text typed on the keyboard (the rating panel's feedback field takes it)\n"
-         "  wait-downloads [SECONDS] run frames until no level download is queued or under way\n";
+         "  wait-downloads [SECONDS] run frames until no level download is queued or under way\n"
+         "  wait-solver [SECONDS]  run frames until the dead-end search has answered for the board on screen (1 s)\n";
 #if VIALYN_TEST_AIDS
   usage +=
          "  set-remote KEY JSON    set a remote-configuration value (in force at once)\n"
          "  show-ad PLACEMENT      testing aid: show a rewarded ad as a screen would (dump: sdk.last_ad)\n"
          "  ad-skip                skip the rewarded ad on screen once its countdown has run out\n"
          "  set-level N            testing aid: make N the stored normal level (and play it in normal mode)\n"
-         "  wait-solver [SECONDS]  run frames until the dead-end search has answered for the board on screen (1 s)\n"
          "  set-board JSON         testing aid: replace the board with these tubes (colours bottom first, e.g. [[1,2],[2,1],[]])\n"
          "  add-coins N            testing aid: add N coins to the balance (not reported as earned)\n"
          "  show-panel NAME [JSON] testing aid: display a screen (Main, Game, Setting) or open a pop-up by name, with\n"
