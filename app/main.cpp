@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
   eo.fixedStep = opts.headless || !opts.script.empty() || opts.autoplay.has_value();
   eng::Engine& engine = eng::Engine::Get();
   if (!engine.Init(eo)) return 1;
-  // Headless runs stay silent; a window without a sound card goes on silently too.
-  if (!opts.headless) eng::Audio::Get().Open();
+  // Headless runs stay silent; a window without a sound card goes on silently too. The sound library
+  // loads after the first frame shows; music asked for before then starts when the device opens.
+  if (!opts.headless) engine.AfterFirstPresent([] { eng::Audio::Get().Open(); });
 
   // The start-up builds the game's scene at its place in the order.
   LoadingMgr::Launch(opts);

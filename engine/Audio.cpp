@@ -1,16 +1,19 @@
 #include "engine/Audio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/MixerApi.h"
 #include "engine/Resources.h"
 
 namespace eng {
+
+using audio_detail::Mixer;
 
 struct Audio::Cache {
   std::map<std::string, Mix_Chunk*> chunks;
@@ -40,15 +43,28 @@ bool Audio::Open() {
   if (open_) return true;
   if (triedOpen_) return false;
   triedOpen_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Warn(std::string("no audio device, playing silently: ") + Mix_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warn(std::string("no audio device, playing silently: ") + SDL_GetError());
     return false;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  Mix_AllocateChannels(16);
+  const audio_detail::MixerApi* mix = Mixer();
+  if (!mix) {
+    Log::Warn("no sound library, playing silently: " + audio_detail::MixerLoadError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warn(std::string("no audio device, playing silently: ") + SDL_GetError());
+    return false;
+  }
+  mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  mix->AllocateChannels(16);
   cache_ = new Cache();
   open_ = true;
   SetMusicVolume(musicVolume_);
+  // Music asked for before the device opened has not been heard yet: it starts now.
+  if (!music_.empty()) StartMusic();
+  AudioSource::JoinDevice();
   return true;
 }
 
@@ -60,12 +76,12 @@ void Audio::CloseForExit() {
 void Audio::FreeSounds() {
   if (cache_) {
     if (cache_->music) {
-      Mix_HaltMusic();
-      Mix_FreeMusic(cache_->music);
+      Mixer()->HaltMusic();
+      Mixer()->FreeMusic(cache_->music);
     }
-    Mix_HaltChannel(-1);
+    Mixer()->HaltChannel(-1);
     for (auto& [k, c] : cache_->chunks)
-      if (c) Mix_FreeChunk(c);
+      if (c) Mixer()->FreeChunk(c);
     delete cache_;
     cache_ = nullptr;
   }
@@ -74,8 +90,8 @@ void Audio::FreeSounds() {
 void Audio::Close() {
   FreeSounds();
   if (open_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer()->CloseAudio();
+    Mixer()->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   open_ = false;
@@ -92,13 +108,13 @@ void Audio::PlaySound(const std::string& path, float volume) {
   auto it = cache_->chunks.find(path);
   if (it == cache_->chunks.end()) {
     Mix_Chunk* c = nullptr;
-    if (auto file = Resources::Resolve(path)) c = Mix_LoadWAV(file->c_str());
+    if (auto file = Resources::Resolve(path)) c = Mixer()->LoadWAV(file->c_str());
     if (!c) Log::Warn("sound not found or unreadable: " + path);
     it = cache_->chunks.emplace(path, c).first;
   }
   if (!it->second) return;
-  int ch = Mix_PlayChannel(-1, it->second, 0);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+  int ch = Mixer()->PlayChannelTimed(-1, it->second, 0, -1);
+  if (ch >= 0) Mixer()->Volume(ch, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 void Audio::PlayMusic(const std::string& path, bool loop) {
@@ -106,27 +122,31 @@ void Audio::PlayMusic(const std::string& path, bool loop) {
   if (music_ == path) return;  // already playing: do not restart
   StopMusic();
   music_ = path;
-  if (!open_) return;
-  auto file = Resources::Resolve(path);
-  cache_->music = file ? Mix_LoadMUS(file->c_str()) : nullptr;
+  musicLoops_ = loop;
+  if (open_) StartMusic();
+}
+
+void Audio::StartMusic() {
+  auto file = Resources::Resolve(music_);
+  cache_->music = file ? Mixer()->LoadMUS(file->c_str()) : nullptr;
   if (!cache_->music) {
-    Log::Warn("music not found or unreadable: " + path);
+    Log::Warn("music not found or unreadable: " + music_);
     return;
   }
-  Mix_PlayMusic(cache_->music, loop ? -1 : 1);
+  Mixer()->PlayMusic(cache_->music, musicLoops_ ? -1 : 1);
 }
 
 void Audio::StopMusic() {
   music_.clear();
   if (!open_ || !cache_->music) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(cache_->music);
+  Mixer()->HaltMusic();
+  Mixer()->FreeMusic(cache_->music);
   cache_->music = nullptr;
 }
 
 void Audio::SetMusicVolume(float v) {
   musicVolume_ = std::clamp(v, 0.f, 1.f);
-  if (open_) Mix_VolumeMusic(static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
+  if (open_) Mixer()->VolumeMusic(static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
 }
 
 }  // namespace eng

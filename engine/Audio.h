@@ -1,6 +1,8 @@
 #pragma once
 // Sound effects and music through SDL2_mixer, by resource path ("sound/click"). Without an audio
-// device (or headless) the game goes on silently; every request is still recorded for tests.
+// device or the library (or headless) the game goes on silently; every request is still recorded for
+// tests. The device may open after sounds were asked for: music and looping players asked for before
+// then start when it opens.
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -12,7 +14,8 @@ class Audio {
   static Audio& Get();
   static void ResetForTests();
 
-  // Opens the device; false (logged once) when there is none. Headless runs never open it.
+  // Loads SDL2_mixer and opens the device; false (logged once) when either is missing. Headless runs
+  // never open it; a window opens it after its first frame.
   bool Open();
   void Close();
   // At process exit: stops and frees every sound but leaves the device to the exit. Closing it would
@@ -41,7 +44,9 @@ class Audio {
   bool open_ = false;
   bool triedOpen_ = false;
   void FreeSounds();
+  void StartMusic();
   std::string music_;
+  bool musicLoops_ = true;
   float musicVolume_ = 1.f;
   void Record(std::string request);
   std::deque<std::string> requests_;

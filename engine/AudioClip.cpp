@@ -1,7 +1,5 @@
 #include "engine/AudioClip.h"
 
-#include <SDL2/SDL_mixer.h>
-
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/MixerApi.h"
 #include "engine/Resources.h"
 
 namespace eng {
@@ -62,18 +61,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool music) 
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->path_ = path;
   clip->music_ = music;
+  clip->file_ = *file;
   clip->length_ = LengthOf(bytes.str());
-  if (Audio::Get().IsOpen()) {
-    clip->native_ = music ? static_cast<void*>(Mix_LoadMUS(file->c_str())) : static_cast<void*>(Mix_LoadWAV(file->c_str()));
-    if (!clip->native_) Log::Warn("sound unreadable: " + path + ": " + Mix_GetError());
-  }
+  if (Audio::Get().IsOpen()) clip->Native();
   return clip;
+}
+
+void* AudioClip::Native() const {
+  if (native_ || triedNative_ || !Audio::Get().IsOpen()) return native_;
+  triedNative_ = true;
+  const audio_detail::MixerApi* mix = audio_detail::Mixer();
+  native_ = music_ ? static_cast<void*>(mix->LoadMUS(file_.c_str())) : static_cast<void*>(mix->LoadWAV(file_.c_str()));
+  if (!native_) Log::Warn("sound unreadable: " + path_ + ": " + SDL_GetError());
+  return native_;
 }
 
 AudioClip::~AudioClip() {
   if (!native_ || !Audio::Get().IsOpen()) return;
-  if (music_) Mix_FreeMusic(static_cast<Mix_Music*>(native_));
-  else Mix_FreeChunk(static_cast<Mix_Chunk*>(native_));
+  if (music_) audio_detail::Mixer()->FreeMusic(static_cast<Mix_Music*>(native_));
+  else audio_detail::Mixer()->FreeChunk(static_cast<Mix_Chunk*>(native_));
 }
 
 }  // namespace eng

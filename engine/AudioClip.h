@@ -1,6 +1,6 @@
 #pragma once
 // A sound loaded once from a resource path: its length (read from the file, so it is known without
-// an audio device) and, when the device is open, the mixer's decoded copy.
+// an audio device) and, once the device is open, the mixer's decoded copy.
 #include <memory>
 #include <string>
 
@@ -18,8 +18,9 @@ class AudioClip {
   // Seconds; 0 when the file's header could not be read.
   double Length() const { return length_; }
   bool IsMusic() const { return music_; }
-  // The mixer's copy (Mix_Chunk or Mix_Music), null without a device.
-  void* Native() const { return native_; }
+  // The mixer's copy (Mix_Chunk or Mix_Music), made at the first call with the device open; null
+  // without a device or when the mixer cannot read the file.
+  void* Native() const;
 
   // Length in seconds of Ogg Vorbis or WAV bytes; 0 for anything else.
   static double LengthOf(const std::string& bytes);
@@ -27,9 +28,11 @@ class AudioClip {
  private:
   AudioClip() = default;
   std::string path_;
+  std::string file_;
   double length_ = 0.0;
   bool music_ = false;
-  void* native_ = nullptr;
+  mutable void* native_ = nullptr;
+  mutable bool triedNative_ = false;
 };
 
 }  // namespace eng

@@ -30,7 +30,11 @@ class AudioSource {
   // Seconds into the clip (wrapping when looping).
   double Time() const;
 
+  // The device has just opened: music and looping players already playing start in the mixer.
+  static void JoinDevice();
+
  private:
+  void StartInMixer(double at);
   double Elapsed() const;
   bool music_;
   int channel_ = -1;

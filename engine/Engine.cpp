@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -304,8 +305,17 @@ void Engine::RunFrame(float dt) {
     if (Renderer* r = backend_->GetRenderer()) {
       DrawScene(*r);
       backend_->Present(lastFrame_ || quitRequested_);
+      if (!presented_ && !lastFrame_ && !quitRequested_) {
+        presented_ = true;
+        for (auto& fn : std::exchange(afterFirstPresent_, {})) fn();
+      }
     }
   }
+}
+
+void Engine::AfterFirstPresent(std::function<void()> fn) {
+  if (presented_) fn();
+  else afterFirstPresent_.push_back(std::move(fn));
 }
 
 // ---------------- input ----------------

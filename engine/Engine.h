@@ -70,6 +70,9 @@ class Engine {
   // Per-frame calls for managers that are not components (timers, main-thread queue).
   int AddFrameHook(std::function<void(float dt)> hook);
   void RemoveFrameHook(int id);
+  // Work the first frame does not need (the sound library and device): runs once, right after the
+  // first frame is presented, unless that frame is the last; at once when it already was presented.
+  void AfterFirstPresent(std::function<void()> fn);
   // Going to the background (true) and back (false). The preference store is saved after the listeners.
   int AddPauseListener(std::function<void(bool paused)> fn);
   void RemovePauseListener(int id);
@@ -125,6 +128,8 @@ class Engine {
   Callbacks<bool> pauseListeners_;
   Callbacks<> quitListeners_;
   Callbacks<int, int> resizeListeners_;
+  std::vector<std::function<void()>> afterFirstPresent_;
+  bool presented_ = false;
   int width_ = 540, height_ = 960;
   int targetFps_ = 60;
   float physicsStep_ = 1.f / 50.f;

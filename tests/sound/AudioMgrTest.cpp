@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "SoundFixture.h"
+#include "engine/Audio.h"
 #include "sound/AudioMgr.h"
 #include "sound/VibrationController.h"
 
@@ -70,6 +71,25 @@ TEST_F(Sound, MusicPausedAndResumedGoesOnFromWhereItStopped) {
   Run(60.0);  // loops past its end
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_NEAR(music->Time(), 3.0, 0.05);
+}
+
+// A window opens the audio device after its first frame, when the music has already begun.
+TEST_F(Sound, MusicBegunBeforeTheDeviceOpensIsHeardFromWhereItHasGotToAndAnEarlierEffectIsNot) {
+  WriteWav("res/Audio/bgm.wav", 4.0, true);
+  WriteWav("res/Audio/ball.wav", 0.5, true);
+  auto& a = AudioMgr::Get();
+  a.PlayBackGroundMusic();
+  a.Play(ESound::Ball);
+  Run(0.25);
+  if (!eng::Audio::Get().Open()) GTEST_SKIP() << "no audio driver here (tests use SDL's dummy driver)";
+  const eng::AudioSource* music = a.MusicPlayer();
+  EXPECT_TRUE(music->IsPlaying()) << "the mixer plays the music";
+  EXPECT_NEAR(music->Time(), 0.25, 0.02);
+  EXPECT_EQ(Playing(), 0) << "an effect asked for before the device opened would be heard late";
+  a.Play(ESound::Ball);
+  EXPECT_EQ(Playing(), 1);
+  Reset();
+  eng::Audio::ResetForTests();
 }
 
 TEST_F(Sound, TheMusicFollowsItsSettingAndStaysSilentInTheOneVariantBuild) {

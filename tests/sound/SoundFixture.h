@@ -30,7 +30,8 @@ class SoundFixture : public ::testing::Test {
     eng::Resources::SetRoot(VIALYN_DATA_DIR);
   }
   static void Reset() { test_world::Reset(); }
-  static void WriteWav(const std::string& path, double seconds) {
+  // `samples`: the silent samples too, for a mixer that decodes the file.
+  static void WriteWav(const std::string& path, double seconds, bool samples = false) {
     const uint32_t rate = 8000, byteRate = rate * 2;
     const uint32_t data = static_cast<uint32_t>(seconds * byteRate);
     std::ofstream f(path, std::ios::binary);
@@ -48,6 +49,7 @@ class SoundFixture : public ::testing::Test {
     u16(16);
     f << "data";
     u32(data);
+    if (samples) f << std::string(data, '\0');
   }
   static void Run(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) eng::Engine::Get().RunFrame(1.f / 60.f);
