@@ -1,11 +1,18 @@
 #include "engine/render/TextLayoutFonts.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -23,6 +30,52 @@ bool EnsureTtf() {
     return false;
   }
   return true;
+}
+
+// Fontconfig's default start reads some forty rule files (hinting, aliases, per-language preferences)
+// that matter to neither the families the game asks for by name nor SDL2_ttf's drawing. The game
+// takes the system's main file alone, for its font and cache folders, unless the user pointed
+// fontconfig elsewhere; anything unexpected falls back to the default start.
+bool EnsureFontconfig() {
+  static const bool ready = [] {
+    const char* mainFile = "/etc/fonts/fonts.conf";
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return FcInit() == FcTrue;
+    std::ifstream in(mainFile, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const size_t include = text.find(">conf.d</include>");
+    const size_t open = include == std::string::npos ? include : text.rfind("<include", include);
+    if (open == std::string::npos) return FcInit() == FcTrue;
+    text.erase(open, include + std::string(">conf.d</include>").size() - open);
+    FcConfig* config = FcConfigCreate();
+    if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcFalse) &&
+        FcConfigBuildFonts(config) && FcConfigSetCurrent(config))
+      return true;  // kept for the life of the process, as the default one is
+    if (config) FcConfigDestroy(config);
+    return FcInit() == FcTrue;
+  }();
+  return ready;
+}
+
+// SDL2_ttf reads a font file through small seeks and reads, about two thousand system calls for the
+// first screen's two fonts; mapped into memory, the file is read in place. Mappings last the process.
+SDL_RWops* FontBytes(const std::string& file) {
+  struct Mapped {
+    void* at = nullptr;
+    size_t size = 0;
+  };
+  static std::map<std::string, Mapped> maps;
+  Mapped& m = maps[file];
+  if (!m.at) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+      void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) m = {p, static_cast<size_t>(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+    if (!m.at) return SDL_RWFromFile(file.c_str(), "rb");
+  }
+  return SDL_RWFromConstMem(m.at, static_cast<int>(m.size));
 }
 
 // What fontconfig matches for a pattern, as a file; empty when the match fails `accept`.
@@ -102,7 +155,7 @@ std::string FamilyFile(const std::string& family, bool bold) {
   auto key = std::make_pair(family, bold);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string file;
-  if (!family.empty() && FcInit()) {
+  if (!family.empty() && EnsureFontconfig()) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     // fontconfig always answers with some font; only the family asked for counts.
@@ -122,7 +175,7 @@ std::string FileCovering(char32_t c, bool bold) {
   auto key = std::make_pair(c, bold);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string file;
-  if (FcInit()) {
+  if (EnsureFontconfig()) {
     FcPattern* pat = FcPatternCreate();
     FcCharSet* set = FcCharSetCreate();
     FcCharSetAddChar(set, c);
@@ -157,7 +210,7 @@ TTF_Font* OpenFont(const std::string& file, int px, int outline) {
   if (o.failed) return nullptr;
   if (!o.font) {
     if (!EnsureTtf()) return nullptr;
-    o.font = TTF_OpenFont(file.c_str(), px);
+    o.font = TTF_OpenFontRW(FontBytes(file), 1, px);
     if (!o.font) {
       o.failed = true;
       Log::Error("text: cannot open font " + file + ": " + TTF_GetError());
