@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/net/WebWorker.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/store/PrefStore.h"
 
 int main(int argc, char** argv) {
   // A file-size limit refuses the write that would pass it instead of ending the process: the store
@@ -58,9 +59,13 @@ int main(int argc, char** argv) {
   // loads after the first frame shows; music asked for before then starts when the device opens.
   if (!opts.headless) engine.AfterFirstPresent([] { eng::Audio::Get().Open(); });
 
-  // The start-up builds the game's scene at its place in the order.
-  LoadingMgr::Launch(opts);
-  AppHooks::RunStartup(opts);
+  // The start-up builds the game's scene at its place in the order. Its saves are one commit: a first
+  // start writes the new player's records together rather than syncing the disk for each.
+  {
+    eng::PrefStore::Batch startup;
+    LoadingMgr::Launch(opts);
+    AppHooks::RunStartup(opts);
+  }
 
   int code = 0;
   if (opts.autoplay) {

@@ -86,6 +86,8 @@ struct PrefStore::Impl {
   std::unordered_map<std::string, Value> values;
   std::unordered_map<std::string, std::optional<Value>> pending;  // nullopt: delete the key
   bool pendingClear = false;                                      // DeleteAll before the pending keys
+  int batches = 0;                                                // open Batch scopes
+  bool saveAsked = false;                                         // a Save came while one was open
   sqlite3* db = nullptr;
   std::string setAside;
   // Set while the file could only be read: writes stay pending and every Save tries to open it again.
@@ -483,7 +485,22 @@ void PrefStore::DeleteAll() {
   impl_->pendingClear = true;
 }
 
-bool PrefStore::Save() { return impl_->Commit(); }
+bool PrefStore::Save() {
+  if (impl_->batches > 0) {
+    impl_->saveAsked = true;
+    return true;
+  }
+  return impl_->Commit();
+}
+
+PrefStore::Batch::Batch(PrefStore& store) : store_(store) { ++store_.impl_->batches; }
+
+PrefStore::Batch::~Batch() {
+  Impl& m = *store_.impl_;
+  if (--m.batches > 0 || !m.saveAsked) return;
+  m.saveAsked = false;
+  m.Commit();
+}
 
 size_t PrefStore::PendingCount() const { return impl_->pending.size() + (impl_->pendingClear ? 1 : 0); }
 

@@ -43,8 +43,22 @@ class PrefStore {
   void DeleteAll();
 
   // Writes every pending change to disk in one transaction. False when the commit failed (the changes
-  // then stay pending for the next Save) or no file is open.
+  // then stay pending for the next Save) or no file is open. Within a Batch it only asks for the
+  // commit and returns true; a failure is then reported when the batch ends, as any failed save is.
   bool Save();
+
+  // While one lives, the saves asked for are made as one commit when the outermost one ends: a first
+  // start writes the new player's records in one transaction instead of one sync each.
+  class Batch {
+   public:
+    explicit Batch(PrefStore& store = PrefStore::Get());
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefStore& store_;
+  };
   // Keys changed since the last successful Save.
   size_t PendingCount() const;
 

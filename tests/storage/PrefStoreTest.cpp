@@ -71,6 +71,33 @@ TEST_F(PrefStoreTest, OnlyFlushedValuesSurviveAndEveryTypeRoundTrips) {
   EXPECT_FALSE(s.HasKey("unflushed"));
 }
 
+TEST_F(PrefStoreTest, SavesInsideABatchAreOneCommitWhenTheOutermostBatchEnds) {
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(path));
+  {
+    eng::PrefStore::Batch outer(s);
+    s.SetInt("a", 1);
+    EXPECT_TRUE(s.Save());
+    {
+      eng::PrefStore::Batch inner(s);
+      s.SetInt("b", 2);
+      s.Save();
+    }
+    EXPECT_EQ(s.PendingCount(), 2u) << "nothing is written before the outermost batch ends";
+  }
+  EXPECT_EQ(s.PendingCount(), 0u);
+  {
+    eng::PrefStore::Batch unused(s);
+    s.SetInt("c", 3);  // no save asked: stays pending
+  }
+  EXPECT_EQ(s.PendingCount(), 1u);
+  eng::PrefStore reader;
+  ASSERT_TRUE(reader.Open(path));
+  EXPECT_EQ(reader.GetInt("a"), 1);
+  EXPECT_EQ(reader.GetInt("b"), 2);
+  EXPECT_FALSE(reader.HasKey("c"));
+}
+
 TEST_F(PrefStoreTest, DeletionsAndOverwritesPersistAfterAFlush) {
   {
     eng::PrefStore s;
