@@ -30,6 +30,8 @@ std::string AppUsage() {
          "  --version              print the version and exit\n"
          "  --data-dir DIR         player data folder (default $XDG_DATA_HOME/vialyn or ~/.local/share/vialyn)\n"
          "  --headless             run without a window\n"
+         "  --renderer auto|gl|software  how the window draws (default auto: OpenGL, or the software renderer\n"
+         "                         when the only OpenGL device is a CPU rasteriser); the log names the choice\n"
          "  --frames N             run N frames, then the script if any, then exit\n"
          "  --seed N               seed of the random generator (default: from the clock)\n"
          "  --size WxH             window or virtual screen size in pixels (default 540x960)\n"
@@ -107,6 +109,15 @@ bool ParseAppOptions(const std::vector<std::string>& args, AppOptions& o, std::s
       o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--renderer") {
+      if (!value(i, a, v)) return false;
+      if (v == "auto") o.renderer = eng::RendererChoice::Auto;
+      else if (v == "gl") o.renderer = eng::RendererChoice::Gl;
+      else if (v == "software") o.renderer = eng::RendererChoice::Software;
+      else {
+        error = "--renderer needs auto, gl or software, got '" + v + "'";
+        return false;
+      }
     } else if (a == "--variant-one") {
       o.variantOne = true;
     } else if (a == "--data-dir") {

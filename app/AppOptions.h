@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/RendererChoice.h"
+
 enum class AdsMode { Ready, None, Fail };
 
 struct AppOptions {
   std::string dataDir;             // empty: the platform's per-user folder
   bool headless = false;
+  eng::RendererChoice renderer = eng::RendererChoice::Auto;
   std::optional<int> frames;       // frames to run before the script (or before exiting)
   std::optional<uint64_t> seed;
   int width = 540;

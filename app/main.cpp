@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
 
   eng::EngineOptions eo;
   eo.headless = opts.headless;
+  eo.renderer = opts.renderer;
   eo.width = opts.width;
   eo.height = opts.height;
   // Scripted runs step by a fixed delta even in a window, so they replay the same.

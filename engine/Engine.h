@@ -10,6 +10,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Clock.h"
 #include "engine/Node.h"
+#include "engine/RendererChoice.h"
 
 namespace eng {
 
@@ -19,6 +20,7 @@ class Renderer;
 
 struct EngineOptions {
   bool headless = true;
+  RendererChoice renderer = RendererChoice::Auto;
   int width = 540;   // window or virtual screen size in pixels (portrait by default)
   int height = 960;
   // Frames advance by exactly fixedDelta (headless and scripted runs); otherwise by real frame time.

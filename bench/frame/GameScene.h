@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/backend/GlDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/script/ScriptDriver.h"
 #include "ui/UIMgr.h"
@@ -71,10 +72,10 @@ struct Target {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 &&
         (window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN)) != nullptr)
       sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    std::string device = sdl ? GlDevice(sdl) : "";
+    std::string device = eng::GlDeviceName(sdl);
     const char* keep = SDL_getenv("VIALYN_BENCH_GL");
     std::string note;
-    if (sdl && IsCpuRasteriser(device) && !(keep && std::string(keep) == "1")) {
+    if (sdl && eng::IsCpuRasteriser(device) && !(keep && std::string(keep) == "1")) {
       SDL_DestroyRenderer(sdl);
       sdl = nullptr;
       note = " (GL is " + device + ", a CPU rasteriser)";
@@ -96,23 +97,6 @@ struct Target {
     SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
-  }
-
- private:
-  // The GL_RENDERER string of an OpenGL renderer, else empty.
-  static std::string GlDevice(SDL_Renderer* sdl) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl, &info);
-    if (!info.name || std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return "";
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* device = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
-    return device ? reinterpret_cast<const char*>(device) : "";
-  }
-  static bool IsCpuRasteriser(const std::string& device) {
-    for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-      if (device.find(cpu) != std::string::npos) return true;
-    return false;
   }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/GlDevice.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -37,11 +38,15 @@ class SdlBackend : public Backend {
   }
 
   bool Open(const EngineOptions& o, std::string& error) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touch and mouse stay apart: a finger must not also arrive as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (o.renderer != RendererChoice::Gl) {
+      // The software renderer draws into the window system's own framebuffer: SDL would otherwise copy
+      // its frames to the window through a GL texture, which on a CPU rasteriser costs another frame.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = SDL_GetError();
       return false;
@@ -53,7 +58,30 @@ class SdlBackend : public Backend {
       error = SDL_GetError();
       return false;
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why;
+    if (o.renderer != RendererChoice::Software) {
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      SDL_RendererInfo made{};
+      // SDL falls back to its software renderer by itself when nothing else opens.
+      const bool gpu = sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &made) == 0 &&
+                       (made.flags & SDL_RENDERER_SOFTWARE) == 0;
+      const std::string device = gpu ? GlDeviceName(sdlRenderer_) : "";
+      if (!gpu) {
+        why = sdlRenderer_ ? "no GPU renderer" : std::string("no GPU renderer: ") + SDL_GetError();
+        if (o.renderer == RendererChoice::Gl) {
+          error = "--renderer gl: " + why;
+          return false;
+        }
+      } else if (o.renderer == RendererChoice::Auto && IsCpuRasteriser(device)) {
+        why = "the GL device " + device + " is a CPU rasteriser";
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+      } else if (!device.empty()) {
+        why = "on " + device;
+      }
+    } else {
+      why = "asked for";
+    }
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
       error = SDL_GetError();
@@ -62,7 +90,7 @@ class SdlBackend : public Backend {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdlRenderer_, &info);
     vsync_ = vsyncMade_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?"));
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") + (why.empty() ? "" : " (" + why + ")"));
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     return true;
   }

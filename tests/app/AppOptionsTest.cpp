@@ -8,7 +8,8 @@ TEST(AppOptions, EveryFlagParsesIntoItsField) {
   std::string err;
   ASSERT_TRUE(ParseAppOptions({"--data-dir", "/tmp/x", "--headless", "--frames", "120", "--seed", "7", "--size",
                                "720x1280", "--screenshot", "a.png", "--script", "-", "--remote-config", "r.json",
-                               "--ads", "fail", "--variant-one", "--autoplay", "3", "--lang", "pt_br"},
+                               "--ads", "fail", "--variant-one", "--autoplay", "3", "--lang", "pt_br",
+                               "--renderer", "software"},
                               o, err))
       << err;
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -25,6 +26,7 @@ TEST(AppOptions, EveryFlagParsesIntoItsField) {
   EXPECT_TRUE(o.variantOne);
   EXPECT_EQ(o.autoplay, 3);
   EXPECT_EQ(o.lang, "pt-BR");  // a locale spelling is taken as the shipped tag
+  EXPECT_EQ(o.renderer, eng::RendererChoice::Software);
 }
 
 TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
@@ -38,6 +40,7 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
       {{"--size", "540"}, "--size"},
       {{"--size", "0x960"}, "--size"},
       {{"--ads", "maybe"}, "--ads"},
+      {{"--renderer", "vulkan"}, "--renderer needs auto, gl or software"},
       {{"--seed", "1.5"}, "--seed"},
       {{"--lang", "xx"}, "--lang needs one of en, es"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
@@ -55,6 +58,6 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
 TEST(AppOptions, HelpListsEveryFlag) {
   std::string usage = AppUsage();
   for (const char* flag : {"--help", "--data-dir", "--headless", "--frames", "--seed", "--size", "--screenshot",
-                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay", "--lang"})
+                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay", "--lang", "--renderer"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
