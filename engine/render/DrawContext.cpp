@@ -17,25 +17,6 @@ constexpr float kPi = 3.14159265358979323846f;
 Uint8 U8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c, float alpha) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.a * alpha)}; }
 
-// Screen-space polygon with texture coordinates, drawn as a triangle fan.
-void Fan(SDL_Renderer* r, SDL_Texture* t, const std::vector<SDL_Vertex>& v) {
-  if (v.size() < 3) return;
-  // The software rasteriser draws nothing for textured triangles in linear mode unless the mapping is
-  // 1:1; nearest sampling works everywhere (and our shape pictures are made at the drawn size anyway).
-  SDL_ScaleMode mode = SDL_ScaleModeLinear;
-  if (t) {
-    SDL_GetTextureScaleMode(t, &mode);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  }
-  std::vector<int> idx;
-  for (size_t i = 1; i + 1 < v.size(); ++i) {
-    idx.push_back(0);
-    idx.push_back(static_cast<int>(i));
-    idx.push_back(static_cast<int>(i + 1));
-  }
-  SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-  if (t) SDL_SetTextureScaleMode(t, mode);
-}
 }  // namespace
 
 float DrawContext::PixelScale() const {
@@ -79,18 +60,18 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     return;
   }
   // The software renderer from here on.
+  uint64_t texId = tex.Id();
   if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
     // Modulation takes the software blitter off its fast paths (several times slower per pixel):
     // draw a pre-tinted copy once the tint holds still.
     if (Texture* tinted = renderer_.Tinted(tex, c.r, c.g, c.b, c.a, bakeTint)) {
       if (SDL_Texture* tt = tinted->Get(sdl)) {
         t = tt;
+        texId = tinted->Id();
         c = {255, 255, 255, 255};
       }
     }
   }
-  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t, c.a);
 
   Affine2 m = toScreen_;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -124,11 +105,8 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     const float x0 = std::round(d.x), y0 = std::round(d.y);
     d = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
   }
-  if (straight) {
-    SDL_RenderCopyF(sdl, t, &s, &d);
-  } else {
-    SDL_RenderCopyExF(sdl, t, &s, &d, angle, nullptr, flip);
-  }
+  if (straight) renderer_.SoftCopy(t, texId, s, d, 0.0, SDL_FLIP_NONE, c);
+  else renderer_.SoftCopy(t, texId, s, d, angle, flip, c);
 }
 
 void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
@@ -144,11 +122,7 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
       // A filled rectangle has its own fast blend; triangles are rasterised pixel by pixel.
       SDL_Color c = ToSdl(top, alpha_);
       if (c.a == 0) return;
-      SDL_SetRenderDrawBlendMode(renderer_.Sdl(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_.Sdl(), c.r, c.g, c.b, c.a);
-      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-      SDL_RenderFillRect(renderer_.Sdl(), &r);
-      SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
+      renderer_.SoftFill({x0, y0, x1 - x0, y1 - y0}, c);
       return;
     }
     // A gradient made at the size shown: no stretching through scratch surfaces.
@@ -178,8 +152,7 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
     renderer_.QueueQuad(nullptr, quad);
     return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_.Sdl(), SDL_BLENDMODE_BLEND);
-  Fan(renderer_.Sdl(), nullptr, std::vector<SDL_Vertex>(std::begin(quad), std::end(quad)));
+  renderer_.SoftFan(quad, 4);
 }
 
 void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) const {

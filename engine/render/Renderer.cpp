@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 #include <map>
@@ -89,9 +90,20 @@ int Renderer::Height() const {
 
 void Renderer::Clear(Color c) {
   used_ = 0;  // anything still queued would be painted over
+  const SDL_Color clear{static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
+                        static_cast<Uint8>(std::lround(c.b * 255)), 255};
+  if (software_) {
+    recording_ = false;
+    SetClip(0, 0, 0, 0);
+    recording_ = true;
+    cur_.cmds.clear();
+    cur_.vertices.clear();
+    cur_.clear = clear;
+    SDL_GetRendererOutputSize(sdl_, &cur_.width, &cur_.height);
+    return;
+  }
   SetClip(0, 0, 0, 0);
-  SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
-                         static_cast<Uint8>(std::lround(c.b * 255)), 255);
+  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(sdl_);
 }
 
@@ -101,6 +113,7 @@ void Renderer::SetClip(int x, int y, int w, int h) {
   clip_[1] = y;
   clip_[2] = w > 0 && h > 0 ? w : 0;
   clip_[3] = w > 0 && h > 0 ? h : 0;
+  if (Recordable()) return;  // recorded with each step
   if (w <= 0 || h <= 0) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;
@@ -391,6 +404,7 @@ void Renderer::Flush() {
 
 void Renderer::EndFrame() {
   Flush();
+  if (Recordable()) PaintRecording();
   // Animated sizes and tints can make a new picture every frame: bound the memory they hold.
   size_t bytes = CachedBytes();
   if (bytes > kCacheLimitBytes) {
@@ -417,6 +431,268 @@ void Renderer::EndFrame() {
       if (frame_ - it->second.lastUsed > kKeepFrames) it = m->erase(it);
       else ++it;
     }
+}
+
+// ---------------- software frames ----------------
+
+namespace {
+bool Meets(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+// The bounding box of float points, widened by a margin for the rasteriser's rounding.
+SDL_Rect BoxOf(const float* xs, const float* ys, int n) {
+  float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
+  for (int i = 1; i < n; ++i) {
+    x0 = std::min(x0, xs[i]);
+    x1 = std::max(x1, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  const int ix = static_cast<int>(std::floor(x0)) - 2, iy = static_cast<int>(std::floor(y0)) - 2;
+  return {ix, iy, static_cast<int>(std::ceil(x1)) + 2 - ix, static_cast<int>(std::ceil(y1)) + 2 - iy};
+}
+uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + (h >> 29); }
+template <class T> uint64_t MixBytes(uint64_t h, const T& v) {
+  unsigned char b[sizeof(T)];
+  std::memcpy(b, &v, sizeof(T));
+  for (unsigned char c : b) h = Mix(h, c);
+  return h;
+}
+// At most this many separate places are painted again; more are joined into one.
+constexpr size_t kMaxDamage = 24;
+}  // namespace
+
+void Renderer::SoftCopy(SDL_Texture* t, uint64_t texId, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                        SDL_RendererFlip flip, SDL_Color mod) {
+  Cmd c;
+  c.kind = Cmd::Copy;
+  c.texture = t;
+  c.texId = texId;
+  c.src = src;
+  c.dst = dst;
+  c.angle = angle;
+  c.flip = flip;
+  c.color = mod;
+  if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+    // The rectangle the software renderer itself takes (it truncates), and a pixel round it for safety.
+    const SDL_Rect taken{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+    c.cuttable = taken.w == src.w && taken.h == src.h;
+    c.bounds = {taken.x - 1, taken.y - 1, taken.w + 2, taken.h + 2};
+  } else {
+    const double rad = angle * 3.14159265358979323846 / 180.0;
+    const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f, hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+    float xs[4], ys[4];
+    const float px[4] = {-hw, hw, hw, -hw}, py[4] = {-hh, -hh, hh, hh};
+    for (int i = 0; i < 4; ++i) {
+      xs[i] = cx + px[i] * cs - py[i] * sn;
+      ys[i] = cy + px[i] * sn + py[i] * cs;
+    }
+    c.bounds = BoxOf(xs, ys, 4);
+  }
+  Record(c);
+}
+
+void Renderer::SoftFill(const SDL_Rect& rect, SDL_Color color) {
+  Cmd c;
+  c.kind = Cmd::Fill;
+  c.src = rect;
+  c.color = color;
+  c.bounds = rect;
+  c.cuttable = true;
+  Record(c);
+}
+
+void Renderer::SoftFan(const SDL_Vertex* v, int count) {
+  if (count < 3) return;
+  Cmd c;
+  c.kind = Cmd::Fan;
+  c.count = static_cast<uint32_t>(count);
+  std::vector<float> xs(count), ys(count);
+  for (int i = 0; i < count; ++i) {
+    xs[i] = v[i].position.x;
+    ys[i] = v[i].position.y;
+  }
+  c.bounds = BoxOf(xs.data(), ys.data(), count);
+  Record(c, v);
+}
+
+void Renderer::Record(Cmd c, const SDL_Vertex* v) {
+  if (clip_[2] > 0) c.clip = {clip_[0], clip_[1], clip_[2], clip_[3]};
+  if (!Recordable()) {
+    Recording once;
+    if (v) {
+      once.vertices.assign(v, v + c.count);
+    }
+    Execute(c, once, nullptr);
+    return;
+  }
+  // Only what can reach the target counts: a step clipped away paints nothing.
+  SDL_Rect area{0, 0, cur_.width, cur_.height};
+  if (c.clip.w > 0 && !SDL_IntersectRect(&area, &c.clip, &area)) return;
+  if (!SDL_IntersectRect(&area, &c.bounds, &c.bounds)) return;
+  if (v) {
+    c.first = static_cast<uint32_t>(cur_.vertices.size());
+    cur_.vertices.insert(cur_.vertices.end(), v, v + c.count);
+  }
+  uint64_t h = 0xcbf29ce484222325ull;
+  h = Mix(h, c.kind);
+  h = Mix(h, c.texId);
+  h = MixBytes(h, c.src);
+  h = MixBytes(h, c.dst);
+  h = MixBytes(h, c.angle);
+  h = Mix(h, static_cast<uint64_t>(c.flip));
+  h = MixBytes(h, c.color);
+  h = MixBytes(h, c.clip);
+  for (uint32_t i = 0; v && i < c.count; ++i) h = MixBytes(h, v[i]);
+  c.hash = h;
+  cur_.cmds.push_back(c);
+}
+
+bool Renderer::SameCmd(const Cmd& a, const Recording& ra, const Cmd& b, const Recording& rb) const {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+  // A picture is known by its id: its pixels never change, and its upload may be made again.
+  if (a.hash != b.hash || a.kind != b.kind || a.texId != b.texId || a.flip != b.flip ||
+      a.count != b.count || !same(a.src, b.src) || !same(a.dst, b.dst) || !same(a.angle, b.angle) ||
+      !same(a.color, b.color) || !same(a.clip, b.clip))
+    return false;
+  for (uint32_t i = 0; i < a.count; ++i)
+    if (!same(ra.vertices[a.first + i], rb.vertices[b.first + i])) return false;
+  return true;
+}
+
+void Renderer::Execute(const Cmd& c, const Recording& r, const SDL_Rect* within) {
+  SDL_Rect clip = c.clip;
+  bool clipped = c.clip.w > 0;
+  if (within) {
+    if (clipped && !SDL_IntersectRect(&c.clip, within, &clip)) return;
+    if (!clipped) clip = *within;
+    clipped = true;
+  }
+  SDL_RenderSetClipRect(sdl_, clipped ? &clip : nullptr);
+  switch (c.kind) {
+    case Cmd::Copy:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(sdl_, c.texture, &c.src, &c.dst);
+      else SDL_RenderCopyExF(sdl_, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+      break;
+    case Cmd::Fill:
+      SDL_SetRenderDrawBlendMode(sdl_, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRect(sdl_, &c.src);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      break;
+    case Cmd::Fan: {
+      std::vector<int> idx;
+      for (uint32_t i = 1; i + 1 < c.count; ++i)
+        for (uint32_t k : {0u, i, i + 1}) idx.push_back(static_cast<int>(k));
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(sdl_, nullptr, &r.vertices[c.first], static_cast<int>(c.count), idx.data(),
+                         static_cast<int>(idx.size()));
+      break;
+    }
+  }
+}
+
+void Renderer::PaintRecording() {
+  recording_ = false;
+  const int W = cur_.width, H = cur_.height;
+  const bool whole = !lastValid_ || last_.width != W || last_.height != H ||
+                     std::memcmp(&last_.clear, &cur_.clear, sizeof(SDL_Color)) != 0;
+  std::vector<SDL_Rect> damage;
+  if (whole) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, cur_.clear.r, cur_.clear.g, cur_.clear.b, cur_.clear.a);
+    SDL_RenderClear(sdl_);
+    for (const Cmd& c : cur_.cmds) Execute(c, cur_, nullptr);
+    repainted_ = static_cast<uint64_t>(W) * static_cast<uint64_t>(H);
+  } else {
+    // Pair the steps of both frames in order; whatever is left unpaired marks the places to paint
+    // again. A pixel no unpaired step touches sees the same steps in the same order as last frame.
+    const auto& a = last_.cmds;
+    const auto& b = cur_.cmds;
+    constexpr size_t kLookAhead = 48;
+    size_t i = 0, j = 0;
+    auto find = [&](const std::vector<Cmd>& in, const Recording& rin, size_t from, const Cmd& c,
+                    const Recording& rc) -> size_t {
+      for (size_t k = from; k < in.size() && k < from + kLookAhead; ++k)
+        if (SameCmd(in[k], rin, c, rc)) return k;
+      return SIZE_MAX;
+    };
+    while (i < a.size() && j < b.size()) {
+      if (SameCmd(a[i], last_, b[j], cur_)) {
+        ++i;
+        ++j;
+        continue;
+      }
+      if (size_t k = find(a, last_, i + 1, b[j], cur_); k != SIZE_MAX) {
+        for (; i < k; ++i) damage.push_back(a[i].bounds);
+        continue;
+      }
+      if (size_t k = find(b, cur_, j + 1, a[i], last_); k != SIZE_MAX) {
+        for (; j < k; ++j) damage.push_back(b[j].bounds);
+        continue;
+      }
+      damage.push_back(a[i++].bounds);
+      damage.push_back(b[j++].bounds);
+    }
+    for (; i < a.size(); ++i) damage.push_back(a[i].bounds);
+    for (; j < b.size(); ++j) damage.push_back(b[j].bounds);
+    // A stretched, turned or triangle step paints other pixels when a clip cuts through it: a place
+    // to paint takes such steps whole. Places that meet are joined.
+    for (bool changed = !damage.empty(); changed;) {
+      changed = false;
+      if (damage.size() > kMaxDamage) {
+        SDL_Rect all = damage[0];
+        for (const SDL_Rect& d : damage) all = Joined(all, d);
+        damage.assign(1, all);
+      }
+      for (SDL_Rect& d : damage)
+        for (const Cmd& c : b)
+          if (!c.cuttable && Meets(c.bounds, d) && !Holds(d, c.bounds)) {
+            d = Joined(d, c.bounds);
+            changed = true;
+          }
+      for (size_t x = 0; x < damage.size(); ++x)
+        for (size_t y = x + 1; y < damage.size();) {
+          if (Meets(damage[x], damage[y]) || Holds(damage[x], damage[y])) {
+            damage[x] = Joined(damage[x], damage[y]);
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(y));
+            changed = true;
+          } else {
+            ++y;
+          }
+        }
+    }
+    repainted_ = 0;
+    const SDL_Rect target{0, 0, W, H};
+    for (SDL_Rect d : damage) {
+      if (!SDL_IntersectRect(&d, &target, &d)) continue;
+      repainted_ += static_cast<uint64_t>(d.w) * static_cast<uint64_t>(d.h);
+      SDL_RenderSetClipRect(sdl_, &d);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, cur_.clear.r, cur_.clear.g, cur_.clear.b, cur_.clear.a);
+      SDL_RenderFillRect(sdl_, &d);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+      for (const Cmd& c : b)
+        if (Meets(c.bounds, d)) Execute(c, cur_, &d);
+    }
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  clip_[2] = clip_[3] = 0;
+  std::swap(last_, cur_);
+  lastValid_ = true;
 }
 
 bool Renderer::MeasureText(const TextRequest& req, int& w, int& h) { return text::Measure(req, w, h); }

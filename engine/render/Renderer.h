@@ -94,7 +94,22 @@ class Renderer {
   uint64_t DrawCalls() const { return drawCalls_; }
   // Quads queued so far (GPU renderers): the pictures those batches carry.
   uint64_t Quads() const { return quads_; }
-  void EndFrame();  // ages the caches, after sending what is queued
+  void EndFrame();  // paints what the software renderer recorded, then ages the caches
+
+  // The software renderer records a frame's drawing between Clear and EndFrame and paints again only
+  // where the frame differs from the last one: its target keeps its pixels between frames, and the
+  // pixels outside the changed places are those a whole repaint would give. Outside a frame these draw
+  // at once. A copy of a texture (texId: Texture::Id) at dst, turned by angle degrees about its centre.
+  void SoftCopy(SDL_Texture* t, uint64_t texId, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                SDL_RendererFlip flip, SDL_Color mod);
+  // A filled rectangle; opaque colours replace the pixels, others blend.
+  void SoftFill(const SDL_Rect& rect, SDL_Color c);
+  // An untextured triangle fan, blended.
+  void SoftFan(const SDL_Vertex* v, int count);
+  // Pixels painted by the last EndFrame (the whole target when nothing could be kept).
+  uint64_t RepaintedPixels() const { return repainted_; }
+  // The next frame is painted whole (the target's pixels were changed or lost behind our back).
+  void ForgetLastFrame() { lastValid_ = false; }
   // Bytes held by cached pictures (in memory and the renderer's copies); kept under the limit at the
   // end of each frame by dropping the least recently used.
   size_t CachedBytes() const;
@@ -129,6 +144,38 @@ class Renderer {
   size_t used_ = 0;  // batches in use (the rest keep their memory for the next frame)
   uint64_t drawCalls_ = 0;
   uint64_t quads_ = 0;
+
+  // One recorded software drawing step, compared whole between frames.
+  struct Cmd {
+    enum Kind : uint8_t { Copy, Fill, Fan } kind = Copy;
+    bool cuttable = false;  // paints the same pixels when a clip cuts through it (1:1 copies, fills)
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+    SDL_Texture* texture = nullptr;
+    uint64_t texId = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0.0;
+    SDL_Rect clip{};    // w = 0: none
+    SDL_Rect bounds{};  // every pixel it may touch, within its clip and the target
+    uint32_t first = 0, count = 0;  // fan vertices in the frame's pool
+    uint64_t hash = 0;
+  };
+  struct Recording {
+    std::vector<Cmd> cmds;
+    std::vector<SDL_Vertex> vertices;
+    SDL_Color clear{};
+    int width = 0, height = 0;
+  };
+  bool Recordable() const { return software_ && recording_; }
+  void Record(Cmd c, const SDL_Vertex* v = nullptr);
+  bool SameCmd(const Cmd& a, const Recording& ra, const Cmd& b, const Recording& rb) const;
+  void Execute(const Cmd& c, const Recording& r, const SDL_Rect* within);
+  void PaintRecording();
+  bool recording_ = false;
+  bool lastValid_ = false;
+  Recording cur_, last_;
+  uint64_t repainted_ = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/Texture.h"
 #include "engine/render/Renderer.h"
 
@@ -175,4 +178,82 @@ TEST_F(SoftwareDraw, CachedPicturesStayBoundedWhileASizeAnimates) {
   }
   EXPECT_LE(most, Renderer::kCacheLimitBytes + (size_t{4} << 20));
   ExpectNear(f.At(100, 100), 51, 153, 230, 2, "still drawn in its colour");
+}
+
+TEST_F(SoftwareDraw, AFramePaintedOnlyWhereItChangedEqualsTheWholeFramePaintedAfresh) {
+  // World sprites (a shaded ball that moves, a turned and a stretched picture) under a canvas with a
+  // translucent panel, a sliced frame, a gradient and a text. After each change the frame the retained
+  // renderer paints must be the one a fresh renderer paints whole, byte for byte.
+  Sprite* ball = AddShape(Shape::Circle, {0.3f, 0.3f}, {0.9f, 0.3f, 0.1f, 1.f});
+  ball->SetShape(Shape::Circle, 0.f, true);
+  Sprite* card = AddShape(Shape::RoundedRect, {0.5f, 0.3f}, {0.2f, 0.7f, 0.3f, 0.8f});
+  card->SetShape(Shape::RoundedRect, 0.05f);
+  card->GetNode()->SetLocalRotation(20.f);
+  std::vector<uint8_t> checker(8 * 8 * 4);
+  for (size_t i = 0; i < checker.size(); ++i) checker[i] = (i / 4 + i / 32) % 2 ? 255 : static_cast<uint8_t>(i * 7);
+  auto picture = Texture::FromRgba(8, 8, checker.data());
+  Sprite* stretched = Engine::Get().Root().CreateChild("stretched")->AddComponent<Sprite>(picture);
+  stretched->SetSize({0.37f, 0.61f});
+  stretched->GetNode()->SetLocalPosition({-0.5f, -0.4f, 0.f});
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  ui->AddComponent<Canvas>()->SetReferenceResolution({200.f, 200.f});
+  Node* panel = ui->CreateUIChild("Panel");
+  panel->Rect()->SetSizeDelta({120.f, 80.f});
+  panel->AddComponent<Image>(Color{0.f, 0.f, 0.3f, 0.5f});
+  Node* frame = panel->CreateUIChild("Frame");
+  frame->Rect()->SetSizeDelta({90.f, 50.3f});
+  auto* sliced = frame->AddComponent<Image>();
+  sliced->SetTexture(picture);
+  sliced->SetType(ImageType::Sliced);
+  sliced->SetSliceBorder(3.f, 3.f, 3.f, 3.f);
+  Node* band = ui->CreateUIChild("Band");
+  band->Rect()->SetAnchoredPosition({0.f, 80.f});
+  band->Rect()->SetSizeDelta({200.f, 30.f});
+  band->AddComponent<Image>()->SetGradient({1.f, 1.f, 0.f, 0.7f}, {0.f, 0.f, 1.f, 0.7f});
+  Node* label = panel->CreateUIChild("Label");
+  label->Rect()->SetSizeDelta({100.f, 30.f});
+  auto* text = label->AddComponent<Text>();
+  text->SetText("12");
+  text->SetFontSize(20.f);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"unchanged", [] {}},
+      {"the ball moves", [&] { ball->GetNode()->SetLocalPosition({0.23f, 0.11f, 0.f}); }},
+      {"the ball moves under the panel", [&] { ball->GetNode()->SetLocalPosition({-0.1f, 0.05f, 0.f}); }},
+      {"the text changes", [&] { text->SetText("345"); }},
+      {"the card turns", [&] { card->GetNode()->SetLocalRotation(35.f); }},
+      {"the picture stretches", [&] { stretched->SetSize({0.41f, 0.52f}); }},
+      {"the ball changes colour", [&] { ball->SetColor({0.1f, 0.3f, 0.9f, 1.f}); }},
+      {"the panel hides", [&] { panel->SetActive(false); }},
+      {"the panel shows", [&] { panel->SetActive(true); }},
+      {"the band goes behind the panel", [&] { band->SetAsFirstSibling(); }},
+      {"the background changes", [&] { Engine::Get().MainCamera().SetBackgroundColor({0.2f, 0.2f, 0.2f, 1.f}); }},
+      {"unchanged again", [] {}},
+  };
+  Frame kept(SDL_PIXELFORMAT_ARGB8888);
+  for (const Step& step : steps) {
+    step.change();
+    kept.Draw();
+    kept.Draw();  // pictures asked for twice running are made exact; that frame must match too
+    Frame fresh(SDL_PIXELFORMAT_ARGB8888);
+    fresh.Draw();
+    fresh.Draw();
+    ASSERT_EQ(std::memcmp(kept.surface->pixels, fresh.surface->pixels, static_cast<size_t>(200 * kept.surface->pitch)),
+              0)
+        << step.what;
+  }
+  // With nothing changed, nothing is painted; a small move paints a small part of the frame.
+  kept.Draw();
+  EXPECT_EQ(kept.renderer->RepaintedPixels(), 0u);
+  ball->GetNode()->SetLocalPosition({0.6f, 0.6f, 0.f});
+  kept.Draw();
+  kept.Draw();
+  ball->GetNode()->SetLocalPosition({0.63f, 0.6f, 0.f});
+  kept.Draw();
+  EXPECT_GT(kept.renderer->RepaintedPixels(), 0u);
+  EXPECT_LT(kept.renderer->RepaintedPixels(), 200u * 200u / 16);
 }
