@@ -44,7 +44,7 @@ nlohmann::json PanelJson(const std::string& name, int buttons, bool active) {
 // Every panel of the game is made once and hidden again (the screens not showing), then the game
 // screen (the main screen until the game screen exists) is displayed with a pop-up over it. Stand-in
 // panels of the same shape are used when the game has no panels at all.
-void AddScreens(int standInHidden) {
+void AddScreens(int standInHidden, bool popup) {
   UIMgr& ui = UIMgr::Get();
   for (int v = 0; v < kUIPanelSlots; ++v) {
     auto type = static_cast<EUIPanel>(v);
@@ -53,25 +53,26 @@ void AddScreens(int standInHidden) {
     ui.Close(type);
   }
   BasePanel* full = bench::ShowFullScreen();
-  ui.Open(EUIPanel::QuitView, nlohmann::json::array());
-  if (full && ui.IsOpen(EUIPanel::QuitView)) return;
+  if (popup) ui.Open(EUIPanel::QuitView, nlohmann::json::array());
+  if (full && (!popup || ui.IsOpen(EUIPanel::QuitView))) return;
   UIRoot& root = UIRoot::Instance();
   root.GetParent(EUILayer::Normal)->AddChild(eng::Prefab::Build(PanelJson("BenchGame", 8, true)));
   for (int i = 0; i < standInHidden; ++i)
     root.GetParent(EUILayer::Pop)->AddChild(eng::Prefab::Build(PanelJson("BenchHidden" + std::to_string(i), 12, false)));
-  auto popup = PanelJson("BenchPopup", 3, true);
-  popup["image"] = {{"color", "#00000099"}};
-  root.GetParent(EUILayer::Pop)->AddChild(eng::Prefab::Build(popup));
+  if (!popup) return;
+  auto shade = PanelJson("BenchPopup", 3, true);
+  shade["image"] = {{"color", "#00000099"}};
+  root.GetParent(EUILayer::Pop)->AddChild(eng::Prefab::Build(shade));
 }
 
 struct Scene {
-  Scene(int level, bool screens) {
+  Scene(int level, bool screens, bool popup = true) {
     StartGameOnce();
     Script("set-level " + std::to_string(level) + "\nframes 120\n");  // start-up tweens settle
     ui_ = UIRoot::Instance().GetNode();
     wasActive_ = ui_->ActiveSelf();
     ui_->SetActive(screens);
-    if (screens) AddScreens(16);
+    if (screens) AddScreens(16, popup);
     Script("frames 10\n");
   }
   ~Scene() {
@@ -100,13 +101,18 @@ void Idle(benchmark::State& state, int level, bool screens) {
       static_cast<double>(work.componentCalls - calls) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
-void Draw(benchmark::State& state, int level) {
-  Scene scene(level, false);
+// A frame of a scene that holds still, as the game draws it frame after frame: the software renderer
+// paints again only what changed, so its figure is the cost of going through the scene. The counter
+// `repainted` is the share of the target painted per frame (1: all of it).
+void Draw(benchmark::State& state, int level, bool screens = false, bool popup = false) {
+  Scene scene(level, screens, popup);
   Target target(eng::Engine::Get().ScreenWidth(), eng::Engine::Get().ScreenHeight());
   uint64_t calls = target.renderer->DrawCalls(), quads = target.renderer->Quads();
+  double repainted = 0;
   for (auto _ : state) {
     eng::Engine::Get().DrawScene(*target.renderer);
     SDL_RenderFlush(target.sdl);
+    repainted += static_cast<double>(target.renderer->RepaintedPixels());
   }
   state.SetLabel(target.name);
   // Batches sent per frame and the pictures in them (GPU renderers; the software renderer draws
@@ -114,6 +120,22 @@ void Draw(benchmark::State& state, int level) {
   const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.counters["batches"] = static_cast<double>(target.renderer->DrawCalls() - calls) / frames;
   state.counters["quads"] = static_cast<double>(target.renderer->Quads() - quads) / frames;
+  if (target.renderer->IsSoftware())
+    state.counters["repainted"] =
+        repainted / frames / (static_cast<double>(target.renderer->Width()) * target.renderer->Height());
+}
+
+// The same scene painted whole every frame (software renderer): what a frame costs when everything
+// on it moves, or the first frame.
+void DrawWhole(benchmark::State& state, int level, bool screens, bool popup) {
+  Scene scene(level, screens, popup);
+  Target target(eng::Engine::Get().ScreenWidth(), eng::Engine::Get().ScreenHeight());
+  for (auto _ : state) {
+    target.renderer->ForgetLastFrame();
+    eng::Engine::Get().DrawScene(*target.renderer);
+    SDL_RenderFlush(target.sdl);
+  }
+  state.SetLabel(target.name);
 }
 
 void IdleLevel1(benchmark::State& s) { Idle(s, 1, false); }
@@ -121,11 +143,25 @@ void IdleLevel1000(benchmark::State& s) { Idle(s, 1000, false); }
 void IdleLevel1000WithGameScreenAndPopup(benchmark::State& s) { Idle(s, 1000, true); }
 void DrawLevel1(benchmark::State& s) { Draw(s, 1); }
 void DrawLevel1000(benchmark::State& s) { Draw(s, 1000); }
+void DrawLevel1WithGameScreen(benchmark::State& s) { Draw(s, 1, true, false); }
+void DrawLevel1000WithGameScreen(benchmark::State& s) { Draw(s, 1000, true, false); }
+void DrawLevel1000WithGameScreenAndPopup(benchmark::State& s) { Draw(s, 1000, true, true); }
+void WholeLevel1(benchmark::State& s) { DrawWhole(s, 1, false, false); }
+void WholeLevel1000WithGameScreenAndPopup(benchmark::State& s) { DrawWhole(s, 1000, true, true); }
 
 BENCHMARK(IdleLevel1)->Name("IdleFrame/Level1")->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleLevel1000)->Name("IdleFrame/Level1000")->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleLevel1000WithGameScreenAndPopup)->Name("IdleFrame/Level1000WithGameScreenAndPopup")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawLevel1)->Name("DrawFrame/Level1")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawLevel1000)->Name("DrawFrame/Level1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawLevel1WithGameScreen)->Name("DrawFrame/Level1WithGameScreen")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawLevel1000WithGameScreen)->Name("DrawFrame/Level1000WithGameScreen")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawLevel1000WithGameScreenAndPopup)
+    ->Name("DrawFrame/Level1000WithGameScreenAndPopup")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeLevel1)->Name("WholeFrame/Level1")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeLevel1000WithGameScreenAndPopup)
+    ->Name("WholeFrame/Level1000WithGameScreenAndPopup")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
