@@ -25,6 +25,29 @@ float DrawContext::PixelScale() const {
   return (sx + sy) * 0.5f;
 }
 
+bool DrawContext::Visible(RectF local) const {
+  const Vec2 p[4] = {toScreen_.Apply({local.x, local.y}), toScreen_.Apply({local.x + local.w, local.y}),
+                     toScreen_.Apply({local.x + local.w, local.y + local.h}), toScreen_.Apply({local.x, local.y + local.h})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vec2& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  // A pixel of slack for the rounding of edges.
+  float left = 0.f, top = 0.f, right = static_cast<float>(renderer_.Width()), bottom = static_cast<float>(renderer_.Height());
+  int cx, cy, cw, ch;
+  renderer_.CurrentClip(cx, cy, cw, ch);
+  if (cw > 0) {
+    left = std::max(left, static_cast<float>(cx));
+    top = std::max(top, static_cast<float>(cy));
+    right = std::min(right, static_cast<float>(cx + cw));
+    bottom = std::min(bottom, static_cast<float>(cy + ch));
+  }
+  return x1 >= left - 1.f && x0 <= right + 1.f && y1 >= top - 1.f && y0 <= bottom + 1.f;
+}
+
 void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) const {
   Blit(tex, local, tint, src, false);
 }
@@ -32,6 +55,7 @@ void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) 
 void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool bakeTint) const {
   SDL_Renderer* sdl = renderer_.Sdl();
   Texture* texp = &texIn;
+  if (!Visible(local)) return;
   if (!texIn.SvgSource().empty() && src.w <= 0.f) {
     // Vector art: rasterise at the size it is shown rather than stretching its natural size.
     float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
@@ -161,6 +185,7 @@ void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) co
     FillRect(local, tint);
     return;
   }
+  if (!Visible(local)) return;
   float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
   float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
   int ew = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
@@ -183,7 +208,7 @@ void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) co
 void DrawContext::DrawRadial(Texture* tex, const ShapeStyle* style, RectF local, Color tint, float fraction,
                              bool clockwise, int origin) const {
   fraction = std::clamp(fraction, 0.f, 1.f);
-  if (fraction <= 0.f) return;
+  if (fraction <= 0.f || !Visible(local)) return;
   float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
   float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
   int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));

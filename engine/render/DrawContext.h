@@ -35,6 +35,9 @@ class DrawContext {
   float Alpha() const { return alpha_; }
   // Screen pixels per local unit (average of the axes).
   float PixelScale() const;
+  // Whether any of a local rectangle lands on the target inside the clip: pictures for what lies wholly
+  // outside (panels waiting off-screen, rows scrolled away) are not made.
+  bool Visible(RectF local) const;
 
   // Draw a picture (sub-rectangle src in texture pixels, full when w = 0) over a local-space rectangle.
   void DrawTexture(Texture& tex, RectF local, Color tint, RectF src = {}) const;
