@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <utility>
 
@@ -162,6 +163,12 @@ Backend* g_leftToTheExit = nullptr;
 }  // namespace
 
 void Engine::ShutdownForExit() {
+  if (shown_ > 1 && lastPresent_ > firstPresent_) {
+    char line[96];
+    std::snprintf(line, sizeof line, "frames shown: %ld, %.1f per second", shown_,
+                  static_cast<double>(shown_ - 1) / (lastPresent_ - firstPresent_));
+    Log::Info(line);
+  }
   if (backend_ && !backend_->IsHeadless()) g_leftToTheExit = backend_.release();
   Shutdown();
 }
@@ -309,6 +316,9 @@ void Engine::RunFrame(float dt) {
         presented_ = true;
         for (auto& fn : std::exchange(afterFirstPresent_, {})) fn();
       }
+      const double now = backend_->Now();
+      if (shown_++ == 0) firstPresent_ = now;
+      lastPresent_ = now;
     }
   }
 }

@@ -142,6 +142,8 @@ class Engine {
   bool paused_ = false;
   double lastFrameReal_ = -1.0;
   double lastFrameStart_ = -1.0;  // when the last paced frame began (windows)
+  long shown_ = 0;                // frames shown in a window, and when the first and last were
+  double firstPresent_ = 0.0, lastPresent_ = 0.0;
   struct PointerState;
   std::vector<std::unique_ptr<PointerState>> pointers_;
 };
