@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Start to first present: the game against the bare SDL yardstick, run in turn.
+
+Runs `vialyn --frames 1` (it quits as soon as its first frame is shown) and `startup_yardstick` (opens
+a window of the game's size, presents once, quits) one after the other, RUNS times each, and prints
+each one's median and range of wall time and the ratio of the pairs. The environment is passed on,
+so SDL_VIDEODRIVER=dummy or DISPLAY choose the display. --first-start gives the game a new data
+folder every run (a new player's records are written); otherwise one folder is reused (a returning
+player).
+
+  bench/startup/first_present.py BUILD_DIR [--runs N] [--first-start] [--pin CPU] [-- GAME ARGS...]
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def timed(cmd, env):
+    t0 = time.perf_counter()
+    subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - t0
+
+
+def summary(xs):
+    return f"median {statistics.median(xs) * 1000:7.1f} ms  (min {min(xs) * 1000:.1f}, max {max(xs) * 1000:.1f})"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("build", help="the build folder (holds bin/vialyn and bench/startup_yardstick)")
+    ap.add_argument("--runs", type=int, default=20)
+    ap.add_argument("--first-start", action="store_true", help="a new data folder for every run of the game")
+    ap.add_argument("--pin", help="run both on these processors (taskset list, e.g. 3)")
+    ap.add_argument("game_args", nargs="*", help="more arguments for the game (after --)")
+    a = ap.parse_args()
+    game = os.path.join(a.build, "bin", "vialyn")
+    bare = os.path.join(a.build, "bench", "startup_yardstick")
+    for exe in (game, bare):
+        if not os.access(exe, os.X_OK):
+            sys.exit(f"first_present: {exe} is not built")
+    pin = ["taskset", "-c", a.pin] if a.pin else []
+    env = dict(os.environ)
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    root = tempfile.mkdtemp(prefix="vialyn-first-present-")
+    kept = os.path.join(root, "kept")
+    try:
+        def game_cmd(i):
+            data = os.path.join(root, f"new{i}") if a.first_start else kept
+            return pin + [game, "--frames", "1", "--data-dir", data] + a.game_args
+
+        # One warm-up each: the first runs read the files from disk.
+        timed(game_cmd(-1), env)
+        timed(pin + [bare], env)
+        g, b = [], []
+        for i in range(a.runs):
+            g.append(timed(game_cmd(i), env))
+            b.append(timed(pin + [bare], env))
+        ratios = [x / y for x, y in zip(g, b)]
+        print(f"game  {summary(g)}")
+        print(f"bare  {summary(b)}")
+        print(f"ratio median {statistics.median(ratios):.2f}  (min {min(ratios):.2f}, max {max(ratios):.2f}), "
+              f"{a.runs} pairs, {'first start' if a.first_start else 'returning player'}")
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
