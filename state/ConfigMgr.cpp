@@ -41,10 +41,11 @@ struct Listener {
   std::function<void(const void*)> fn;
 };
 
-// Listeners outlive a reset of the parsed records: their owners take them away.
+// Listeners outlive a reset of the parsed records: their owners take them away. Never destroyed, so an
+// owner destroyed at exit (the player data is a static) still finds the list it unlistens from.
 std::vector<Listener>& Listeners() {
-  static std::vector<Listener> l;
-  return l;
+  static auto* l = new std::vector<Listener>();
+  return *l;
 }
 
 }  // namespace
