@@ -201,6 +201,7 @@ void Node::SetAsLastSibling() {
 }
 
 Node* Node::Find(std::string_view path) const {
+  const std::string_view asked = path;
   const Node* cur = this;
   while (!path.empty()) {
     size_t slash = path.find('/');
@@ -213,10 +214,42 @@ Node* Node::Find(std::string_view path) const {
         next = ch.get();
         break;
       }
-    if (!next) return nullptr;
+    if (!next) {
+      if (const FindMissWatch* watch = FindMissWatch::Current()) watch->Report(*this, asked);
+      return nullptr;
+    }
     cur = next;
   }
   return const_cast<Node*>(cur);
+}
+
+Node* Node::FindOptional(std::string_view path) const {
+  FindMissWatch* watch = FindMissWatch::Current();
+  FindMissWatch::Current() = nullptr;
+  Node* found = Find(path);
+  FindMissWatch::Current() = watch;
+  return found;
+}
+
+FindMissWatch*& FindMissWatch::Current() {
+  thread_local FindMissWatch* current = nullptr;
+  return current;
+}
+
+FindMissWatch::FindMissWatch(const Node& root, std::function<void(const std::string& path)> onMiss)
+    : root_(root), onMiss_(std::move(onMiss)), previous_(Current()) {
+  Current() = this;
+}
+
+FindMissWatch::~FindMissWatch() { Current() = previous_; }
+
+void FindMissWatch::Report(const Node& from, std::string_view path) const {
+  if (!onMiss_ || (&from != &root_ && !root_.IsAncestorOf(&from))) return;
+  std::string full;
+  for (const Node* n = &from; n != &root_; n = n->Parent()) full.insert(0, n->Name() + "/");
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  full += path;
+  onMiss_(full);
 }
 
 Node* Node::FindDescendant(std::string_view name) const {

@@ -3,6 +3,7 @@
 // A parent owns its children; components are owned by their node. Destruction through Destroy() is
 // deferred to the end of the frame so that code running in this frame never sees a dangling node.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -126,8 +127,11 @@ class Node {
   void SetSiblingIndex(int index);  // clamped; negative counts from the end like -1 = last
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // Slash-separated path of child names below this node ("a/b/c"); "" is this node; null if missing.
+  // Slash-separated path of child names below this node ("a/b/c"); "" is this node; null if missing
+  // (and told to the FindMissWatch that is watching this node).
   Node* Find(std::string_view path) const;
+  // Find for a child that may well be absent: a miss is nobody's fault and is not reported.
+  Node* FindOptional(std::string_view path) const;
   // First node of that name in the subtree (depth first, this node included).
   Node* FindDescendant(std::string_view name) const;
   bool IsAncestorOf(const Node* other) const;
@@ -258,5 +262,25 @@ class Node {
 };
 
 template <class T> T* Component::GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
+
+// While one is alive on a thread, every Find there that comes back empty from its root or a node
+// below it is reported with the path as seen from the root: a screen that asks its template for a
+// child the template lacks is named instead of going quietly dead. Watches nest; the newest one
+// hears of the misses and the one before takes over when it ends.
+class FindMissWatch {
+ public:
+  FindMissWatch(const Node& root, std::function<void(const std::string& path)> onMiss);
+  ~FindMissWatch();
+  FindMissWatch(const FindMissWatch&) = delete;
+  FindMissWatch& operator=(const FindMissWatch&) = delete;
+
+ private:
+  friend class Node;
+  static FindMissWatch*& Current();
+  void Report(const Node& from, std::string_view path) const;
+  const Node& root_;
+  std::function<void(const std::string&)> onMiss_;
+  FindMissWatch* previous_;
+};
 
 }  // namespace eng

@@ -15,6 +15,19 @@ std::string Describe(EUIPanel type) {
   std::string name(EUIPanelName(type));
   return name.empty() ? "#" + std::to_string(static_cast<int>(type)) : name;
 }
+
+// Watches a panel's own look-ups while it sets itself up or shows: a child its template lacks (a
+// renamed node, say) is named in the log, where the button would otherwise silently do nothing.
+class PanelLookups {
+ public:
+  explicit PanelLookups(const BasePanel& panel)
+      : watch_(*panel.GetNode(), [type = panel.PanelType()](const std::string& path) {
+          eng::Log::Error("UIMgr: panel " + Describe(type) + " has no child '" + path + "'");
+        }) {}
+
+ private:
+  eng::FindMissWatch watch_;
+};
 }  // namespace
 
 BasePanel* UIMgr::Existing(EUIPanel type) const {
@@ -49,6 +62,7 @@ BasePanel* UIMgr::GetPanel(EUIPanel type) {
   parent->AddChild(std::move(node));
   panel->SetPanelType(type);
   PanelDict[type] = Held{panel, panel->LifeToken()};
+  PanelLookups lookups(*panel);
   panel->OnCreate();
   return panel;
 }
@@ -66,6 +80,7 @@ BasePanel* UIMgr::Display(EUIPanel type, const nlohmann::json& param) {
   if (BasePanel* top = TopPanel()) top->OnPause();
   panelStack.push_back(Held{panel, panel->LifeToken()});
   if (!param.is_null()) panel->SetParam(param);
+  PanelLookups lookups(*panel);
   panel->OnEnter();
   return panel;
 }
@@ -75,14 +90,20 @@ void UIMgr::Back() {
   Held top = panelStack.back();
   panelStack.pop_back();
   if (BasePanel* p = top.Get()) p->OnExit();
-  if (BasePanel* below = TopPanel()) below->OnResume();
+  if (BasePanel* below = TopPanel()) {
+    PanelLookups lookups(*below);
+    below->OnResume();
+  }
 }
 
 void UIMgr::Open(EUIPanel type, const nlohmann::json& param) {
   BasePanel* panel = GetPanel(type);
   if (!panel) return;
   if (!param.is_null()) panel->SetParam(param);
-  panel->OnEnter();
+  {
+    PanelLookups lookups(*panel);
+    panel->OnEnter();
+  }
   if (cachePanels.insert(type).second) {
     openOrder_.push_back(type);
     ++wndCount;

@@ -137,6 +137,42 @@ TEST_F(UiFixture, APanelTemplateIsBuiltOnceForTheWholeRun) {
   EXPECT_EQ(ui.GetPanel<BasePanel>(EUIPanel::Game), nullptr);
 }
 
+namespace {
+// Asks its template for a child that is there, one that was renamed away, one below a child, and
+// for a node outside itself.
+class LookingPanel : public BasePanel {
+ public:
+  EUILayer Layer() const override { return EUILayer::Pop; }
+  void OnCreate() override {
+    RegistBtnAndClick(GetNode(), "Btn", nullptr);
+    RegistBtnAndClick(GetNode(), "Box/OkBtn", nullptr);
+    eng::Engine::Get().Root().Find("NotInAnyPanel");
+  }
+  void OnEnter() override {
+    BasePanel::OnEnter();
+    if (eng::Node* title = GetNode()->Find("Title")) RegistCompent<eng::Text>(title, "Shadow");
+  }
+};
+}  // namespace
+
+TEST_F(UiFixture, AChildThePanelAsksForAndItsTemplateLacksIsLoggedWithPanelAndPath) {
+  AddPanel(EUIPanel::QuitView, EUILayer::Pop);
+  PanelRegistry::Register(EUIPanel::QuitView,
+                          [](eng::Node& root) -> BasePanel* { return root.AddComponent<LookingPanel>(); });
+  UIMgr::Get().Open(EUIPanel::QuitView);
+  auto misses = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : errors)
+      if (e.find("has no child") != std::string::npos) out.push_back(e);
+    return out;
+  };
+  EXPECT_THAT(misses(), ElementsAre("UIMgr: panel QuitView has no child 'Box/OkBtn'",
+                                    "UIMgr: panel QuitView has no child 'Title/Shadow'"));
+  errors.clear();
+  EXPECT_EQ(eng::Engine::Get().Root().Find("UIRoot/Pop/QuitView/Gone"), nullptr);  // not the panel asking
+  EXPECT_TRUE(misses().empty());
+}
+
 TEST_F(UiFixture, MissingOrBrokenTemplatesAreLoggedAndNotShown) {
   AddPanel(EUIPanel::Main, EUILayer::Normal);
   AddPanel(EUIPanel::Game, EUILayer::Normal, false);     // listed, file missing

@@ -18,7 +18,7 @@ void CoinArea::Awake() {
   _group = n->GetOrAddComponent<eng::CanvasGroup>();
   if (eng::Node* t = n->Find("CoinTex")) _text = t->GetComponent<eng::Text>();
   _icon = n->Find("Icon");
-  _add = n->Find("Add");
+  _add = n->FindOptional("Add");  // a counter may come without its add button
 }
 
 void CoinArea::Init(EUIPanel panel) {

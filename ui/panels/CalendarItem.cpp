@@ -16,7 +16,7 @@ const eng::Color kDarkDay = eng::Color::FromRgb(0x15131F);
 
 CalendarItem::CalendarItem(eng::Node* cell, int index, std::function<void(CalendarItem*)> onPress)
     : _node(cell), _index(index) {
-  eng::Node* bg = cell->Find("Bg");
+  eng::Node* bg = cell->FindOptional("Bg");
   _bgImg = (bg ? bg : cell)->GetComponent<eng::Image>();
   _btn = cell->GetOrAddComponent<eng::Button>();
   if (eng::Node* day = cell->Find("Day")) _dayTex = day->GetComponent<eng::Text>();
