@@ -3,8 +3,9 @@
 // relative paths never meet another test's files. The folder is removed when the run passes.
 // Every process (and every binary it starts) gets the same surroundings, also when a test binary is
 // run by hand: no display and no sound card, the software renderer (byte-identical pictures), web
-// requests to the loopback address only, the game's texts in English whatever the locale, and the
-// source tree's data (test binaries live outside bin/, where the game looks for it).
+// requests to the loopback address only, the game's texts in English whatever the locale, the
+// source tree's data (test binaries live outside bin/, where the game looks for it), and a player's
+// data folder inside the scratch folder, so no test reads or writes the real player's files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot make a scratch folder under " << std::filesystem::current_path() << "\n";
     return 2;
   }
+  setenv("XDG_DATA_HOME", (std::filesystem::path(scratch) / "xdg-data").c_str(), 1);
   const int result = RUN_ALL_TESTS();
   if (result == 0) {
     std::error_code ec;
