@@ -287,19 +287,24 @@ Texture* Renderer::GradientAt(Color top, Color bottom, int w, int h) {
                     q(bottom.a);
   auto& e = shapes_[key];
   if (!e.tex) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    // Filled in place, one colour per row: a full-screen one is megabytes, made while the first
+    // frame waits, so it is written once and not staged through a second buffer.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
     for (int y = 0; y < h; ++y) {
       // Row centres, as a smooth stretch of the top and bottom rows would sample them.
       float t = std::clamp(((y + 0.5f) * 256.f / h - 0.5f) / 255.f, 0.f, 1.f);
       Color c = Lerp(top, bottom, t);
-      uint8_t rgba[4] = {static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
-                         static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
-                         static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)),
-                         static_cast<uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255))};
-      uint8_t* row = &px[static_cast<size_t>(y) * w * 4];
-      for (int x = 0; x < w; ++x) std::copy(rgba, rgba + 4, row + static_cast<size_t>(x) * 4);
+      const uint8_t rgba[4] = {static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255)),
+                               static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255)),
+                               static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.f, 1.f) * 255)),
+                               static_cast<uint8_t>(std::lround(std::clamp(c.a, 0.f, 1.f) * 255))};
+      uint32_t pixel;
+      std::memcpy(&pixel, rgba, 4);
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+      std::fill_n(row, w, pixel);
     }
-    e.tex = Texture::FromRgba(w, h, px.data());
+    e.tex = Texture::FromSurface(s);
   }
   e.lastUsed = frame_;
   return e.tex.get();
