@@ -191,9 +191,10 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
-  if (!renderer || !Surface()) return nullptr;
+  if (!renderer) return nullptr;
   uint64_t gen = Renderer::GenerationOf(renderer);
   if (gpu_ && gpuGeneration_ == gen && Renderer::IsGenerationAlive(gen)) return gpu_;
+  if (!Surface()) return nullptr;
   if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);
   // Some renderers blit much faster from one layout (the software one from its target's).
   Uint32 format = Renderer::UploadFormatOf(renderer);
@@ -211,6 +212,15 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
     SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeLinear);
   }
   return gpu_;
+}
+
+SDL_Texture* Texture::MoveToRenderer(SDL_Renderer* renderer) {
+  SDL_Texture* t = Get(renderer);
+  if (t && surface_) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  return t;
 }
 
 }  // namespace eng

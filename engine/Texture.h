@@ -38,10 +38,17 @@ class Texture {
   int Width() const { return w_; }
   int Height() const { return h_; }
   SDL_Surface* Surface() const;
+  // Bytes of pixels held: in memory and in the renderer's copy (32 bits a pixel each).
+  size_t HeldBytes() const {
+    return static_cast<size_t>(w_) * h_ * 4 * ((surface_ ? 1 : 0) + (gpu_ ? 1 : 0));
+  }
   // The SVG file it came from (empty for other pictures): drawn re-rasterised at the size shown.
   const std::string& SvgSource() const { return svgSource_; }
   // The renderer's copy, created on first use and kept until the renderer goes away.
   SDL_Texture* Get(SDL_Renderer* renderer);
+  // Makes the renderer's copy and frees the pixels in memory: for derived pictures that only that
+  // renderer draws and nothing reads back, which would otherwise be held twice. Null when no copy.
+  SDL_Texture* MoveToRenderer(SDL_Renderer* renderer);
 
  private:
   Texture() = default;

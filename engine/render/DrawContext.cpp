@@ -65,11 +65,25 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     if (Texture* sized = renderer_.SvgAt(texIn.SvgSource(), w, h)) texp = sized;
   }
   Texture& tex = *texp;
-  SDL_Texture* t = tex.Get(sdl);
-  if (!t || local.w == 0.f || local.h == 0.f) return;
-  if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
+  if (local.w == 0.f || local.h == 0.f) return;
   SDL_Color c = ToSdl(tint, alpha_);
   if (c.a == 0) return;
+  uint64_t texId = tex.Id();
+  SDL_Texture* t = nullptr;
+  if (renderer_.IsSoftware() && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+    // Modulation takes the software blitter off its fast paths (several times slower per pixel):
+    // draw a pre-tinted copy once the tint holds still. The untinted picture then needs no copy of its own.
+    if (Texture* tinted = renderer_.Tinted(tex, c.r, c.g, c.b, c.a, bakeTint)) {
+      if (SDL_Texture* tt = tinted->Get(sdl)) {
+        t = tt;
+        texId = tinted->Id();
+        c = {255, 255, 255, 255};
+      }
+    }
+  }
+  if (!t) t = tex.Get(sdl);
+  if (!t) return;
+  if (src.w <= 0.f || src.h <= 0.f) src = {0.f, 0.f, static_cast<float>(tex.Width()), static_cast<float>(tex.Height())};
   if (!renderer_.IsSoftware()) {
     // A GPU renderer takes the picture as a textured quad into a batch of its texture.
     const float tw = static_cast<float>(tex.Width()), th = static_cast<float>(tex.Height());
@@ -84,19 +98,6 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     return;
   }
   // The software renderer from here on.
-  uint64_t texId = tex.Id();
-  if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
-    // Modulation takes the software blitter off its fast paths (several times slower per pixel):
-    // draw a pre-tinted copy once the tint holds still.
-    if (Texture* tinted = renderer_.Tinted(tex, c.r, c.g, c.b, c.a, bakeTint)) {
-      if (SDL_Texture* tt = tinted->Get(sdl)) {
-        t = tt;
-        texId = tinted->Id();
-        c = {255, 255, 255, 255};
-      }
-    }
-  }
-
   Affine2 m = toScreen_;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   if (m.a * m.d - m.b * m.c > 0.f) {

@@ -273,6 +273,8 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
     }
     Entry e;
     e.tex = Texture::FromRgba(w, h, px.data());
+    // Only this renderer draws the copy and nothing tints it again: keep its pixels once, in the renderer.
+    if (e.tex) e.tex->MoveToRenderer(sdl_);
     found = shapes_.emplace(key, std::move(e)).first;
   }
   found->second.lastUsed = frame_;
@@ -329,7 +331,7 @@ size_t Renderer::CachedBytes() const {
   size_t bytes = 0;
   for (auto* m : {&shapes_, &texts_})
     for (auto& kv : *m)
-      if (kv.second.tex) bytes += static_cast<size_t>(kv.second.tex->Width()) * kv.second.tex->Height() * 8;
+      if (kv.second.tex) bytes += kv.second.tex->HeldBytes();
   return bytes;
 }
 
@@ -421,7 +423,7 @@ void Renderer::EndFrame() {
     for (auto& o : old) {
       if (bytes <= kCacheLimitBytes) break;
       auto it = o.second.first->find(o.second.second);
-      if (it->second.tex) bytes -= static_cast<size_t>(it->second.tex->Width()) * it->second.tex->Height() * 8;
+      if (it->second.tex) bytes -= it->second.tex->HeldBytes();
       o.second.first->erase(it);
     }
   }

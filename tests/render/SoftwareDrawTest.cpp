@@ -180,6 +180,16 @@ TEST_F(SoftwareDraw, CachedPicturesStayBoundedWhileASizeAnimates) {
   ExpectNear(f.At(100, 100), 51, 153, 230, 2, "still drawn in its colour");
 }
 
+TEST_F(SoftwareDraw, ATintedShapeHoldsItsPixelsOnceInMemoryAndOnceInTheRenderer) {
+  // The shape's pixels stay in memory (other tints are made from them); the tinted copy lives only in
+  // the renderer, and the untinted picture gets no renderer copy it would never draw.
+  AddShape(Shape::Circle, {2.f, 2.f}, {0.2f, 0.6f, 0.9f, 1.f});
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  for (int frame = 0; frame < 3; ++frame) f.Draw();
+  EXPECT_EQ(f.renderer->CachedBytes(), size_t{200} * 200 * 4 * 2);
+  ExpectNear(f.At(100, 100), 51, 153, 230, 2, "drawn in its colour");
+}
+
 TEST_F(SoftwareDraw, AFramePaintedOnlyWhereItChangedEqualsTheWholeFramePaintedAfresh) {
   // World sprites (a shaded ball that moves, a turned and a stretched picture) under a canvas with a
   // translucent panel, a sliced frame, a gradient and a text. After each change the frame the retained
