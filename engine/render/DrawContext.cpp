@@ -45,7 +45,7 @@ bool DrawContext::Visible(RectF local) const {
     right = std::min(right, static_cast<float>(cx + cw));
     bottom = std::min(bottom, static_cast<float>(cy + ch));
   }
-  return x1 >= left - 1.f && x0 <= right + 1.f && y1 >= top - 1.f && y0 <= bottom + 1.f;
+  return x1 >= left - 1.f && x0 <= right + 1.f && y1 >= top - 1.f && y0 <= bottom;
 }
 
 void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) const {
@@ -134,6 +134,39 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
   else renderer_.SoftCopy(t, texId, s, d, angle, flip, c);
 }
 
+bool DrawContext::GradientStrips(RectF local, Color top, Color bottom, int w, int h) const {
+  // Every column of a vertical gradient is the same, so a narrow picture side by side paints the
+  // same pixels as one as wide as the fill: a full-screen one then costs a few hundred kilobytes,
+  // not megabytes in each of its copies (ours, the blitter's layout, the renderer's).
+  constexpr int kStrip = 64;
+  const Affine2& m = toScreen_;
+  // Only where the whole picture would be placed unstretched at its own size (see Blit).
+  if (w <= kStrip || !(m.a > 0.f) || !(m.d < 0.f) || local.w <= 0.f || local.h <= 0.f) return false;
+  // A faded one is tinted, and the pieces would not all take the tint in the same frame.
+  if (ToSdl(Color::White(), alpha_).a != 255) return false;
+  const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+  const float wf = local.w * sx, hf = local.h * sy;
+  if (!(std::fabs(wf - static_cast<float>(w)) < 1.f) || !(std::fabs(hf - static_cast<float>(h)) < 1.f)) return false;
+  if (!Visible(local)) return true;
+  Texture* strip = renderer_.GradientAt(top, bottom, kStrip, h);
+  if (!strip) return false;
+  // Where the whole picture's top left corner would land.
+  const Vec2 center = m.Apply(local.Center());
+  const float left = std::floor(center.x - wf * 0.5f + (wf - static_cast<float>(w)) * 0.5f + 0.5f);
+  const float topY = std::floor(center.y - hf * 0.5f + (hf - static_cast<float>(h)) * 0.5f + 0.5f);
+  // Each strip's rectangle in local units, from whole screen pixels: Blit lands it on those pixels.
+  const float y0 = (topY + static_cast<float>(h) - m.ty) / m.d, y1 = (topY - m.ty) / m.d;
+  for (int x = 0; x < w; x += kStrip) {
+    const int part = std::min(kStrip, w - x);
+    const float sx0 = left + static_cast<float>(x);
+    const float lx0 = (sx0 - m.tx) / m.a, lx1 = (sx0 + static_cast<float>(part) - m.tx) / m.a;
+    const RectF piece{lx0, y0, lx1 - lx0, y1 - y0};
+    if (part == kStrip) DrawTexture(*strip, piece, Color::White());
+    else DrawTexture(*strip, piece, Color::White(), {0.f, 0.f, static_cast<float>(part), static_cast<float>(h)});
+  }
+  return true;
+}
+
 void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
   const Affine2& m = toScreen_;
   const bool axisAligned = m.b == 0.f && m.c == 0.f;
@@ -152,6 +185,7 @@ void DrawContext::FillRect(RectF local, Color top, Color bottom) const {
     }
     // A gradient made at the size shown: no stretching through scratch surfaces.
     if (x1 - x0 <= 4096 && y1 - y0 <= 4096) {
+      if (GradientStrips(local, top, bottom, x1 - x0, y1 - y0)) return;
       if (Texture* g = renderer_.GradientAt(top, bottom, x1 - x0, y1 - y0)) {
         DrawTexture(*g, local, Color::White());
         return;

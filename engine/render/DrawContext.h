@@ -58,6 +58,9 @@ class DrawContext {
  private:
   // bakeTint: pictures the renderer has just made for this draw take their tint at once.
   void Blit(Texture& tex, RectF local, Color tint, RectF src, bool bakeTint) const;
+  // A software fill's vertical gradient, w×h screen pixels, drawn as narrow pictures side by side;
+  // false when it cannot be drawn so and needs the picture of its whole size.
+  bool GradientStrips(RectF local, Color top, Color bottom, int w, int h) const;
 
   Renderer& renderer_;
   Affine2 toScreen_;

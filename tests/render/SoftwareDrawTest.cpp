@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
 
 using namespace eng;
@@ -266,4 +269,48 @@ TEST_F(SoftwareDraw, AFramePaintedOnlyWhereItChangedEqualsTheWholeFramePaintedAf
   kept.Draw();
   EXPECT_GT(kept.renderer->RepaintedPixels(), 0u);
   EXPECT_LT(kept.renderer->RepaintedPixels(), 200u * 200u / 16);
+}
+
+TEST_F(SoftwareDraw, AWideGradedFillPaintsTheSamePixelsAsOnePictureOfItsWholeSize) {
+  // A wide fill is drawn as narrow pieces side by side; at any place, width and opacity they must
+  // paint what one picture would, in the first frame (a tint applied while drawing) and later ones.
+  const Affine2 toScreen{1.f, 0.f, 0.f, -1.f, 0.f, 200.f};  // local pixels, y up
+  const Color red{1.f, 0.f, 0.f, 1.f}, blue{0.f, 0.2f, 1.f, 1.f}, clear{0.f, 1.f, 0.f, 0.3f};
+  struct Case {
+    RectF r;
+    float alpha;
+    Color top, bottom;
+  } cases[] = {
+      {{0.f, 0.f, 200.f, 200.f}, 1.f, red, blue},          // the whole frame
+      {{3.4f, 10.6f, 150.3f, 120.2f}, 1.f, red, blue},     // fractional edges, a short last piece
+      {{-20.5f, -5.f, 230.f, 60.5f}, 1.f, blue, red},      // over the frame's edges
+      {{17.5f, 30.5f, 129.f, 99.5f}, 0.6f, red, clear},    // faded and translucent
+      {{0.5f, 0.f, 65.f, 200.f}, 1.f, clear, blue},        // translucent; one piece and a one-column rest
+      {{2.5f, 40.f, 190.f, 100.f}, 0.35f, clear, blue},    // faded: its tint is applied, then baked
+  };
+  for (const Case& k : cases) {
+    Frame pieces(SDL_PIXELFORMAT_ARGB8888), whole(SDL_PIXELFORMAT_ARGB8888);
+    const Vec2 p = toScreen.Apply({k.r.x, k.r.y}), q = toScreen.Apply({k.r.x + k.r.w, k.r.y + k.r.h});
+    const int w = static_cast<int>(std::lround(std::max(p.x, q.x)) - std::lround(std::min(p.x, q.x)));
+    const int h = static_cast<int>(std::lround(std::max(p.y, q.y)) - std::lround(std::min(p.y, q.y)));
+    for (int frame = 0; frame < 3; ++frame) {
+      for (Frame* f : {&pieces, &whole}) {
+        f->renderer->Clear({0.5f, 0.5f, 0.5f, 1.f});
+        DrawContext ctx(*f->renderer, toScreen, k.alpha);
+        if (f == &pieces) {
+          ctx.FillRect(k.r, k.top, k.bottom);
+        } else {
+          Texture* g = f->renderer->GradientAt(k.top, k.bottom, w, h);
+          ASSERT_NE(g, nullptr);
+          ctx.DrawTexture(*g, k.r, Color::White());
+        }
+        f->renderer->EndFrame();
+        SDL_RenderPresent(f->sdl);
+      }
+      const size_t bytes = static_cast<size_t>(pieces.surface->pitch) * pieces.surface->h;
+      EXPECT_EQ(std::memcmp(pieces.surface->pixels, whole.surface->pixels, bytes), 0)
+          << "rect " << k.r.x << "," << k.r.y << " " << k.r.w << "x" << k.r.h << " alpha " << k.alpha << ", frame "
+          << frame;
+    }
+  }
 }
