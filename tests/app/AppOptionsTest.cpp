@@ -1,6 +1,8 @@
 // The game binary's flags: every documented one parses, bad values are refused with a reason.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/AppOptions.h"
 
 TEST(AppOptions, EveryFlagParsesIntoItsField) {
@@ -55,9 +57,20 @@ TEST(AppOptions, BadArgumentsAreRefusedNamingTheFlag) {
   }
 }
 
-TEST(AppOptions, HelpListsEveryFlag) {
+TEST(AppOptions, HelpListsEveryFlagAndEveryListedFlagIsKnown) {
   std::string usage = AppUsage();
-  for (const char* flag : {"--help", "--data-dir", "--headless", "--frames", "--seed", "--size", "--screenshot",
-                           "--script", "--remote-config", "--ads", "--variant-one", "--autoplay", "--lang", "--renderer"})
+  for (const char* flag : {"--help", "--version", "--data-dir", "--headless", "--renderer", "--frames", "--seed",
+                           "--size", "--screenshot", "--script", "--remote-config", "--ads", "--variant-one",
+                           "--autoplay", "--lang", "--debug-log"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  // The other way round: no line of the help names a flag the parser would call unknown.
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  --", 0) != 0) continue;
+    const std::string flag = line.substr(2, line.find(' ', 2) - 2);
+    AppOptions o;
+    std::string err;
+    ParseAppOptions({flag}, o, err);
+    EXPECT_EQ(err.find("unknown option"), std::string::npos) << flag << ": " << err;
+  }
 }
