@@ -213,10 +213,12 @@ TEST_F(HostileServerTest, NothingTheServerSendsHarmsTheGameAndTheNextGoodDownloa
       EXPECT_FALSE(fs::exists(cache / "mapdata"));
     }
     EXPECT_TRUE(Logged(c.why)) << "not turned away for the reason meant: " << c.why;
-    // Still playing the built-in levels (or good downloaded ones); the main loop never waited.
+    // Still playing the built-in levels (or good downloaded ones); the main loop never waited. The
+    // stalling servers hold their answer back a second or more, so a loop that waited on the network
+    // shows a frame that long; half a second leaves room for a slow frame on a busy machine.
     EXPECT_EQ(mgr.GetLevel(2).puzzle_id, "B0-1");
     EXPECT_EQ(mgr.GetLevel(21).puzzle_id, c.stage ? "D1-0" : "B1-0");  // the good stage is played
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(500));
     for (const auto& f : FilesUnder(fs::current_path())) {
       if (before.count(f)) continue;
       EXPECT_TRUE(IsUnder(f, cache)) << "written outside the cache folder: " << f;
