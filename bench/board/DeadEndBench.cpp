@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/FourteenTubes.h"
+#include "bench/HardDeal.h"
 #include "bench/board/BoardWorld.h"
 #include "board/PoolMgr.h"
 #include "board/TubeData.h"
@@ -102,22 +103,10 @@ BENCHMARK(BM_DeadEndAnswer)
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A shuffled deal of 15 colours in tubes of 8 with two empty tubes (level arrays, top slot first):
-// the search spends most of the game's budget on it and answers without a proven shortest win.
-rules::Board HardBoard() {
-  return rules::Board::FromLevel({
-      {5, 11, 9, 12, 12, 7, 7, 15},   {3, 5, 10, 4, 8, 11, 2, 11},   {6, 13, 13, 14, 12, 8, 10, 2},
-      {1, 9, 15, 4, 4, 2, 1, 8},      {15, 13, 1, 3, 7, 6, 2, 1},    {6, 8, 14, 11, 2, 6, 6, 9},
-      {9, 12, 6, 3, 2, 9, 8, 5},      {15, 3, 5, 13, 7, 5, 4, 11},   {7, 14, 4, 8, 10, 1, 2, 6},
-      {3, 8, 10, 13, 7, 12, 10, 13},  {5, 1, 5, 1, 15, 3, 14, 11},   {14, 7, 9, 12, 12, 13, 3, 11},
-      {7, 13, 14, 15, 14, 12, 4, 4},  {9, 5, 15, 14, 1, 15, 2, 10},  {11, 8, 10, 6, 3, 9, 10, 4},
-      {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 0, 0, 0, 0, 0}});
-}
-
 // Near the worst case of the game's budget: a long search that ends with nothing proven (answer
 // unknown, no notice).
 void BM_DeadEndGiveUp(benchmark::State& state) {
-  const rules::Board hard = HardBoard();
+  const rules::Board hard = bench::HardDeal();
   const DeadEndWatch watch;
   rules::SolveResult r;
   for (auto _ : state) r = rules::Solve(hard, watch.options);
@@ -150,7 +139,7 @@ void BM_FrameWhileSearching(benchmark::State& state) {
   watch.options.maxSeconds = 1e6;
   watch.options.maxExpanded = 1'000'000'000;
   watch.options.maxStates = 3'000'000;
-  const rules::Board hard = HardBoard();
+  const rules::Board hard = bench::HardDeal();
 
   double worst = 0, total = 0;
   std::int64_t frames = 0, searchedFrames = 0;
