@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -386,8 +387,21 @@ struct PrefStore::Impl {
   }
 
   void Put(const std::string& key, Value v) {
+    // A key not pending holds on disk what it holds here: setting the same value again writes
+    // nothing, so a start that only re-records what it read syncs nothing.
+    if (!pendingClear && !pending.count(key)) {
+      auto it = values.find(key);
+      if (it != values.end() && SameValue(it->second, v)) return;
+    }
     values[key] = v;
     pending[key] = std::move(v);
+  }
+
+  // Bit for bit for floats, so a -0 or a NaN replacing what is stored is still written.
+  static bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (auto* f = std::get_if<float>(&a)) return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
   }
 };
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -96,6 +98,46 @@ TEST_F(PrefStoreTest, SavesInsideABatchAreOneCommitWhenTheOutermostBatchEnds) {
   EXPECT_EQ(reader.GetInt("a"), 1);
   EXPECT_EQ(reader.GetInt("b"), 2);
   EXPECT_FALSE(reader.HasKey("c"));
+}
+
+TEST_F(PrefStoreTest, SettingWhatIsStoredAgainLeavesNothingToWrite) {
+  {
+    eng::PrefStore s;
+    ASSERT_TRUE(s.Open(path));
+    s.SetInt("i", 7);
+    s.SetFloat("f", 0.f);
+    s.SetString("t", "text");
+    s.SetInt("gone", 1);
+    ASSERT_TRUE(s.Save());
+  }
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(path));
+  s.SetInt("i", 7);
+  s.SetFloat("f", 0.f);
+  s.SetString("t", "text");
+  EXPECT_EQ(s.PendingCount(), 0u) << "a start that re-records what it read commits nothing";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"another number", [&] { s.SetInt("i", 8); }},
+      {"minus zero over zero", [&] { s.SetFloat("f", -0.f); }},
+      {"another type", [&] { s.SetInt("t", 0); }},
+      {"a deleted key set again", [&] { s.DeleteKey("gone"), s.SetInt("gone", 1); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(s.PendingCount(), 1u);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(s.PendingCount(), 0u);
+  }
+  eng::PrefStore reader;
+  ASSERT_TRUE(reader.Open(path));
+  EXPECT_EQ(reader.GetInt("i"), 8);
+  EXPECT_TRUE(std::signbit(reader.GetFloat("f")));
+  EXPECT_EQ(reader.GetInt("t"), 0);
+  EXPECT_EQ(reader.GetInt("gone"), 1);
 }
 
 TEST_F(PrefStoreTest, DeletionsAndOverwritesPersistAfterAFlush) {
