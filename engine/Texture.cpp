@@ -184,6 +184,14 @@ std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t*
   return FromSurface(s);
 }
 
+std::shared_ptr<Texture> Texture::Generated(int width, int height,
+                                            const std::function<void(uint8_t* rgba, size_t pitch)>& fill) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  fill(static_cast<uint8_t*>(s->pixels), static_cast<size_t>(s->pitch));
+  return FromSurface(s);
+}
+
 Texture::~Texture() {
   // A renderer destroys its textures with it; only free ours while that renderer lives.
   if (gpu_ && Renderer::IsGenerationAlive(gpuGeneration_)) SDL_DestroyTexture(gpu_);
@@ -199,9 +207,21 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
   // Some renderers blit much faster from one layout (the software one from its target's).
   Uint32 format = Renderer::UploadFormatOf(renderer);
   if (format && format != surface_->format->format) {
-    if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface_, format, 0)) {
-      gpu_ = SDL_CreateTextureFromSurface(renderer, c);
-      SDL_FreeSurface(c);
+    // Converted straight into the renderer's copy, not through a converted surface first.
+    gpu_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w_, h_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (gpu_ && SDL_LockTexture(gpu_, nullptr, &pixels, &pitch) == 0) {
+      const bool ok = SDL_ConvertPixels(w_, h_, surface_->format->format, surface_->pixels, surface_->pitch, format,
+                                        pixels, pitch) == 0;
+      SDL_UnlockTexture(gpu_);
+      if (!ok) {
+        SDL_DestroyTexture(gpu_);
+        gpu_ = nullptr;
+      }
+    } else if (gpu_) {
+      SDL_DestroyTexture(gpu_);
+      gpu_ = nullptr;
     }
   } else {
     gpu_ = SDL_CreateTextureFromSurface(renderer, surface_);

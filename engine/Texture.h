@@ -2,6 +2,7 @@
 // A picture in memory (decoded once) with its GPU copy made lazily for whichever renderer draws it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Straight (non-premultiplied) RGBA pixels, row by row, 0xAABBGGRR in memory order R,G,B,A.
   static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba);
+  // Pixels made in place: `fill` writes every byte of the w*4 of each RGBA row, rows `pitch` bytes
+  // apart. One buffer, nothing copied (generated pictures).
+  static std::shared_ptr<Texture> Generated(int width, int height,
+                                            const std::function<void(uint8_t* rgba, size_t pitch)>& fill);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -129,8 +129,7 @@ Texture* Renderer::ShapeTexture(const ShapeStyle& s, int w, int h) {
                     (s.shaded ? ":s" : "");
   auto& e = shapes_[key];
   if (!e.tex) {
-    auto px = shapes::Render(s, w, h);
-    e.tex = Texture::FromRgba(w, h, px.data());
+    e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) { shapes::RenderInto(s, w, h, px, pitch); });
   }
   e.lastUsed = frame_;
   return e.tex.get();
@@ -169,8 +168,7 @@ Texture* Renderer::HighlightTexture(const ShapeStyle& s, int w, int h) {
                     ":" + std::to_string(std::lround(s.cornerRadius * 4));
   auto& e = shapes_[key];
   if (!e.tex) {
-    auto px = shapes::Highlight(s, w, h);
-    e.tex = Texture::FromRgba(w, h, px.data());
+    e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) { shapes::HighlightInto(s, w, h, px, pitch); });
   }
   e.lastUsed = frame_;
   return e.tex.get();
@@ -263,16 +261,16 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
     asked_[key] = frame_;
     if (!steady && !now) return nullptr;
     const int w = src->w, h = src->h;
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
     const unsigned mod[4] = {r, g, b, a};
-    for (int y = 0; y < h; ++y) {
-      const uint8_t* sp = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
-      uint8_t* dp = &px[static_cast<size_t>(y) * w * 4];
-      // The same rounding as the blitter's own modulation.
-      for (int x = 0; x < w * 4; ++x) dp[x] = static_cast<uint8_t>(sp[x] * mod[x & 3] / 255);
-    }
     Entry e;
-    e.tex = Texture::FromRgba(w, h, px.data());
+    e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) {
+      for (int y = 0; y < h; ++y) {
+        const uint8_t* sp = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
+        uint8_t* dp = px + static_cast<size_t>(y) * pitch;
+        // The same rounding as the blitter's own modulation.
+        for (int x = 0; x < w * 4; ++x) dp[x] = static_cast<uint8_t>(sp[x] * mod[x & 3] / 255);
+      }
+    });
     // Only this renderer draws the copy and nothing tints it again: keep its pixels once, in the renderer.
     if (e.tex) e.tex->MoveToRenderer(sdl_);
     found = shapes_.emplace(key, std::move(e)).first;
