@@ -3,7 +3,9 @@
 
 Runs `vialyn --frames 1` (it quits as soon as its first frame is shown) and `startup_yardstick` (opens
 a window of the game's size, presents once, quits) one after the other, RUNS times each, and prints
-each one's median and range of wall time and the ratio of the pairs. The environment is passed on,
+each one's median and range and the ratio of the pairs, twice: from the start to the end of the first
+SDL_RenderPresent (first_present_probe.so, preloaded into both, notes that moment), and for the whole
+process, its quit included. The environment is passed on,
 so SDL_VIDEODRIVER=dummy or DISPLAY choose the display. --first-start gives the game a new data
 folder every run (a new player's records are written); otherwise one folder is reused (a returning
 player).
@@ -20,10 +22,20 @@ import tempfile
 import time
 
 
-def timed(cmd, env):
+def timed(cmd, env, stamp):
+    """(start to first present, whole process) in seconds; the probe writes the monotonic clock, which
+    perf_counter reads too."""
+    if os.path.exists(stamp):
+        os.remove(stamp)
     t0 = time.perf_counter()
     subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    return time.perf_counter() - t0
+    t1 = time.perf_counter()
+    try:
+        with open(stamp) as f:
+            shown = float(f.read()) - t0
+    except (OSError, ValueError):
+        sys.exit(f"first_present: {cmd[-1] if cmd else ''} presented no frame")
+    return shown, t1 - t0
 
 
 def summary(xs):
@@ -40,31 +52,38 @@ def main():
     a = ap.parse_args()
     game = os.path.join(a.build, "bin", "vialyn")
     bare = os.path.join(a.build, "bench", "startup_yardstick")
-    for exe in (game, bare):
+    probe = os.path.abspath(os.path.join(a.build, "bench", "first_present_probe.so"))
+    for exe in (game, bare, probe):
         if not os.access(exe, os.X_OK):
             sys.exit(f"first_present: {exe} is not built")
     pin = ["taskset", "-c", a.pin] if a.pin else []
     env = dict(os.environ)
     env.setdefault("SDL_AUDIODRIVER", "dummy")
+    env["LD_PRELOAD"] = probe + (":" + env["LD_PRELOAD"] if env.get("LD_PRELOAD") else "")
     root = tempfile.mkdtemp(prefix="vialyn-first-present-")
     kept = os.path.join(root, "kept")
+    env["VIALYN_FIRST_PRESENT_STAMP"] = stamp = os.path.join(root, "stamp")
     try:
         def game_cmd(i):
             data = os.path.join(root, f"new{i}") if a.first_start else kept
             return pin + [game, "--frames", "1", "--data-dir", data] + a.game_args
 
         # One warm-up each: the first runs read the files from disk.
-        timed(game_cmd(-1), env)
-        timed(pin + [bare], env)
+        timed(game_cmd(-1), env, stamp)
+        timed(pin + [bare], env, stamp)
         g, b = [], []
         for i in range(a.runs):
-            g.append(timed(game_cmd(i), env))
-            b.append(timed(pin + [bare], env))
-        ratios = [x / y for x, y in zip(g, b)]
-        print(f"game  {summary(g)}")
-        print(f"bare  {summary(b)}")
-        print(f"ratio median {statistics.median(ratios):.2f}  (min {min(ratios):.2f}, max {max(ratios):.2f}), "
-              f"{a.runs} pairs, {'first start' if a.first_start else 'returning player'}")
+            g.append(timed(game_cmd(i), env, stamp))
+            b.append(timed(pin + [bare], env, stamp))
+        who = "first start" if a.first_start else "returning player"
+        for k, what in ((0, "start to first present"), (1, "whole process")):
+            gk, bk = [x[k] for x in g], [x[k] for x in b]
+            ratios = [x / y for x, y in zip(gk, bk)]
+            print(f"{what}:")
+            print(f"  game  {summary(gk)}")
+            print(f"  bare  {summary(bk)}")
+            print(f"  ratio median {statistics.median(ratios):.2f}  (min {min(ratios):.2f}, max {max(ratios):.2f}), "
+                  f"{a.runs} pairs, {who}")
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
