@@ -2,6 +2,8 @@
 #include <csignal>
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,13 +62,14 @@ int main(int argc, char** argv) {
   // loads after the first frame shows; music asked for before then starts when the device opens.
   if (!opts.headless) engine.AfterFirstPresent([] { eng::Audio::Get().Open(); });
 
-  // The start-up builds the game's scene at its place in the order. Its saves are one commit: a first
-  // start writes the new player's records together rather than syncing the disk for each.
-  {
-    eng::PrefStore::Batch startup;
-    LoadingMgr::Launch(opts);
-    AppHooks::RunStartup(opts);
-  }
+  // The start-up builds the game's scene at its place in the order. Its saves, and those of the first
+  // frame, are one commit made once that frame shows: a first start writes the new player's records
+  // together rather than syncing the disk for each, and not while the player waits for the screen.
+  auto startup = std::make_shared<std::optional<eng::PrefStore::Batch>>(std::in_place);
+  LoadingMgr::Launch(opts);
+  AppHooks::RunStartup(opts);
+  if (opts.headless) startup->reset();
+  else engine.AfterFirstPresent([startup] { startup->reset(); });
 
   int code = 0;
   if (opts.autoplay) {
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     engine.Run();
   }
 
+  startup->reset();  // a run that ended on its first frame
   if (!opts.screenshot.empty() && !engine.SaveScreenshot(opts.screenshot) && code == 0) code = 1;
   engine.NotifyQuit();
   engine.ShutdownForExit();

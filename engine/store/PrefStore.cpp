@@ -96,6 +96,9 @@ struct PrefStore::Impl {
   bool readOnly = false;
   std::string problem;  // the save problem last logged ("" when saving works)
   bool startingFresh = false;
+  // A store whose file did not exist: there was nothing to read, and the file is made by the first
+  // commit, so a new player's start syncs nothing before there is something to keep.
+  bool createAtCommit = false;
 
   ~Impl() { CloseDb(); }
 
@@ -291,6 +294,23 @@ struct PrefStore::Impl {
     return true;
   }
 
+  // Makes the file of a new store. On failure the changes stay pending and the next commit tries again.
+  bool Create(bool report) {
+    std::unordered_map<std::string, Value> onDisk;
+    std::string why;
+    int sysErrno = 0;
+    const int rc = OpenAndLoad(path, onDisk, why, &sysErrno);
+    if (rc != SQLITE_OK) {
+      if (report) NoteSaveProblem(OpenProblem(rc, sysErrno), why);
+      return false;
+    }
+    createAtCommit = false;
+    // A file made meanwhile by someone else: what it holds shows where nothing here replaced it.
+    if (!pendingClear)
+      for (auto& [k, v] : onDisk) values.try_emplace(k, std::move(v));
+    return true;
+  }
+
   // While read-only: opens the file for writing again; the values in memory stay as they are.
   bool Reopen() {
     std::unordered_map<std::string, Value> onDisk;
@@ -327,6 +347,10 @@ struct PrefStore::Impl {
   // `report`: false at process exit, when the log may already be gone.
   bool Commit(bool report = true) {
     if (!db && readOnly && report && !Reopen()) return false;
+    if (!db && createAtCommit) {
+      if (!pendingClear && pending.empty()) return true;
+      if (!Create(report)) return false;
+    }
     if (!db) return false;
     if (!pendingClear && pending.empty()) return true;
     int rc = Exec(db, "BEGIN IMMEDIATE");
@@ -412,7 +436,7 @@ PrefStore& PrefStore::Get() {
 
 PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
 PrefStore::~PrefStore() {
-  if (impl_->db) impl_->Commit(false);
+  if (impl_->db || impl_->createAtCommit) impl_->Commit(false);
 }
 
 bool PrefStore::Open(const std::string& path) {
@@ -422,9 +446,20 @@ bool PrefStore::Open(const std::string& path) {
   m.path = path;
   m.readOnly = false;
   m.problem.clear();
+  m.createAtCommit = false;
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+    // Nothing to read: the values are the ones written before Open, and the first commit makes the file.
+    m.createAtCommit = true;
+    m.values.clear();
+    if (!m.pendingClear)
+      for (auto& [k, v] : m.pending)
+        if (v) m.values[k] = *v;
+    m.pendingClear = false;
+    return true;
+  }
 
   std::unordered_map<std::string, Value> loaded;
   std::string why;
@@ -461,12 +496,13 @@ bool PrefStore::Open(const std::string& path) {
 }
 
 void PrefStore::Close() {
-  if (!impl_->db) return;
+  if (!impl_->db && !impl_->createAtCommit) return;
   impl_->Commit();
   impl_->CloseDb();
+  impl_->createAtCommit = false;
 }
 
-bool PrefStore::IsOpen() const { return impl_->db != nullptr; }
+bool PrefStore::IsOpen() const { return impl_->db != nullptr || impl_->createAtCommit; }
 bool PrefStore::IsReadOnly() const { return impl_->readOnly; }
 std::string PrefStore::SetAsidePath() const { return impl_->setAside; }
 
@@ -527,6 +563,7 @@ void PrefStore::ResetForTests() {
   impl_->path.clear();
   impl_->readOnly = false;
   impl_->problem.clear();
+  impl_->createAtCommit = false;
 }
 
 }  // namespace eng

@@ -140,6 +140,56 @@ TEST_F(PrefStoreTest, SettingWhatIsStoredAgainLeavesNothingToWrite) {
   EXPECT_EQ(reader.GetInt("gone"), 1);
 }
 
+// A new player's store costs no disk work until there is something to keep; a folder that cannot
+// hold the file keeps the changes in memory, says why once, and the first save after it can writes them.
+TEST_F(PrefStoreTest, ANewStoreIsMadeOnDiskByItsFirstCommit) {
+  std::vector<std::string> lines;
+  eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  {
+    eng::PrefStore s;
+    s.SetInt("before", 1);
+    ASSERT_TRUE(s.Open(path));
+    EXPECT_TRUE(s.IsOpen());
+    EXPECT_EQ(s.GetInt("before"), 1);
+    EXPECT_FALSE(fs::exists(path)) << "nothing is written at open";
+    {
+      eng::PrefStore::Batch batch(s);
+      s.SetInt("a", 2);
+      s.Save();
+      EXPECT_FALSE(fs::exists(path)) << "nor inside a batch";
+    }
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(s.PendingCount(), 0u);
+  }
+  {
+    eng::PrefStore reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(reader.GetInt("before"), 1);
+    EXPECT_EQ(reader.GetInt("a"), 2);
+  }
+
+  const fs::path blocked = dir / "blocked";
+  std::ofstream(blocked) << "a file where the data folder should be";
+  const std::string inside = (blocked / "store.db").string();
+  eng::PrefStore s;
+  ASSERT_TRUE(s.Open(inside));
+  s.SetInt("coins", 5);
+  EXPECT_FALSE(s.Save());
+  EXPECT_FALSE(s.Save());
+  int told = 0;
+  for (auto& l : lines) told += l.find("cannot save") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(s.GetInt("coins"), 5);
+  fs::remove(blocked);
+  fs::create_directories(blocked);
+  EXPECT_TRUE(s.Save());
+  s.Close();
+  eng::Log::SetSink(nullptr);
+  eng::PrefStore reader;
+  ASSERT_TRUE(reader.Open(inside));
+  EXPECT_EQ(reader.GetInt("coins"), 5);
+}
+
 TEST_F(PrefStoreTest, DeletionsAndOverwritesPersistAfterAFlush) {
   {
     eng::PrefStore s;
