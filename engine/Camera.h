@@ -11,9 +11,9 @@ class Camera : public Component {
   static Camera* Main();
 
   float OrthographicSize() const { return size_; }
-  void SetOrthographicSize(float s) { size_ = s > 1e-4f ? s : 1e-4f; }
+  void SetOrthographicSize(float s) { Put(size_, s > 1e-4f ? s : 1e-4f); }
   Color BackgroundColor() const { return background_; }
-  void SetBackgroundColor(Color c) { background_ = c; }
+  void SetBackgroundColor(Color c) { Put(background_, c); }
 
   // Screen pixels per world unit at the current screen size.
   float PixelsPerUnit() const;

@@ -41,6 +41,7 @@ Vec2 Canvas::ScreenToCanvas(Vec2 sp) const {
 void Canvas::SetSortOrder(int o) {
   if (sortOrder_ == o) return;
   sortOrder_ = o;
+  DrawEpoch::Touch();
   SceneRegistry::Get().CanvasOrderChanged();
 }
 
@@ -56,7 +57,7 @@ bool Canvas::IsPadShape(int width, int height) {
 void Canvas::Refresh() {
   if (fitShape_) {
     Engine& e = Engine::Get();
-    match_ = IsPadShape(e.ScreenWidth(), e.ScreenHeight()) ? 1.f : 0.f;
+    Put(match_, IsPadShape(e.ScreenWidth(), e.ScreenHeight()) ? 1.f : 0.f);
   }
   Node* n = GetNode();
   RectTransform* r = n->AddRect();

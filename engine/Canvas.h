@@ -10,14 +10,14 @@ class Canvas : public Component {
  public:
   Canvas() { AddKind(kCanvas); }
   Vec2 ReferenceResolution() const { return reference_; }
-  void SetReferenceResolution(Vec2 r) { reference_ = r; }
+  void SetReferenceResolution(Vec2 r) { Put(reference_, r); }
   // 0 = follow the width, 1 = follow the height, between: a logarithmic blend.
   float MatchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float m) { match_ = m; }
+  void SetMatchWidthOrHeight(float m) { Put(match_, m); }
   // Follow the screen height on screens less than 1.5 times as tall as they are wide (tablets,
   // landscape windows) and the width otherwise, decided again at every refresh, so a resize that
   // turns a portrait window wide keeps the panels at the screen's height.
-  void SetFitScreenShape(bool on) { fitShape_ = on; }
+  void SetFitScreenShape(bool on) { Put(fitShape_, on); }
   static bool IsPadShape(int width, int height);
   // Canvases draw in ascending sort order, ties in tree order: those below 0 behind the world
   // (backgrounds), the others over it. Presses try the top-most canvas first.

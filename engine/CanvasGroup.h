@@ -8,7 +8,7 @@ class CanvasGroup : public Component {
  public:
   CanvasGroup() { AddKind(kCanvasGroup); }
   float Alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
+  void SetAlpha(float a) { Put(alpha_, a < 0.f ? 0.f : (a > 1.f ? 1.f : a)); }
   // Graphics below catch presses (true) or let them through to what lies beneath (false).
   bool BlocksInput() const { return blocks_; }
   void SetBlocksInput(bool b) { blocks_ = b; }

@@ -524,9 +524,11 @@ void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SD
     alpha *= g->Alpha();
   if (alpha <= 0.f) return;
   Affine2 m = canvasToScreen * n.WorldMatrix();
-  if (n.ComponentKinds() & Component::kGraphic)
+  if (n.ComponentKinds() & Component::kGraphic) {
+    if (r.Labelling()) r.SetStepLabel(n.Path());
     for (auto& c : n.Components())
       if ((c->Kinds() & Component::kGraphic) && c->Enabled()) static_cast<Graphic*>(c.get())->Draw(DrawContext(r, m, alpha));
+  }
   if (n.FirstOfKind(Component::kScrollArea, false) && n.Rect()) {
     RectF lr = n.Rect()->LocalRect();
     Vec2 p0 = m.Apply({lr.x, lr.y + lr.h}), p1 = m.Apply({lr.x + lr.w, lr.y});
@@ -545,7 +547,26 @@ void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SD
 }  // namespace
 
 void Engine::DrawScene(Renderer& r) {
-  Camera* cam = &MainCamera();
+  Camera& cam = MainCamera();
+  const SceneMark mark{DrawEpoch::Value(), width_, height_};
+  if (r.HoldsFrameOf(mark)) {
+    if (!checkStill_) {
+      r.KeepLastFrame();
+      return;
+    }
+    ++stillChecked_;
+    r.BeginCheck();
+    DrawWalk(r, cam);
+    if (!r.CheckFault().empty()) stillFaults_.push_back(r.CheckFault());
+    return;
+  }
+  r.SetLabelling(checkStill_);
+  DrawWalk(r, cam);
+  r.SetSceneMark(mark);
+}
+
+void Engine::DrawWalk(Renderer& r, Camera& camera) {
+  Camera* cam = &camera;
   r.Clear(cam->BackgroundColor());
   auto canvases = SortedCanvases(*root_);
   auto drawCanvas = [&](Canvas* c) {
@@ -569,6 +590,7 @@ void Engine::DrawScene(Renderer& r) {
     Affine2 w2s{ppu, 0.f, 0.f, -ppu, r.Width() * 0.5f - cp.x * ppu, r.Height() * 0.5f + cp.y * ppu};
     for (auto& it : items) {
       Node* n = it.g->GetNode();
+      if (r.Labelling()) r.SetStepLabel(n->Path());
       it.g->Draw(DrawContext(r, w2s * n->WorldMatrix(), CanvasGroup::AlphaAt(n)));
     }
   }

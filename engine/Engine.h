@@ -106,8 +106,15 @@ class Engine {
   // Draws the current scene into a PNG: headless with the software renderer (byte-identical runs),
   // in a window with the window's own renderer. False when it cannot.
   bool SaveScreenshot(const std::string& pngPath);
-  // Draws the scene with a renderer (the backends call this).
+  // Draws the scene with a renderer (the backends call this). A renderer that still shows the frame
+  // of a scene nothing has changed in since (the DrawEpoch and the screen size) is left as it is: the
+  // scene is not gone through.
   void DrawScene(Renderer& renderer);
+  // Tests: a frame that would be left as it is is drawn anyway and compared step by step with the
+  // last one; each difference (a setter that did not tell the DrawEpoch) is kept, naming the node.
+  void SetCheckStillFrames(bool on) { checkStill_ = on; }
+  const std::vector<std::string>& StillFrameFaults() const { return stillFaults_; }
+  long StillFramesChecked() const { return stillChecked_; }
 
   Engine();
   ~Engine();
@@ -146,6 +153,10 @@ class Engine {
   double firstPresent_ = 0.0, lastPresent_ = 0.0;
   struct PointerState;
   std::vector<std::unique_ptr<PointerState>> pointers_;
+  void DrawWalk(Renderer& r, Camera& cam);
+  bool checkStill_ = false;
+  std::vector<std::string> stillFaults_;
+  long stillChecked_ = 0;
 };
 
 }  // namespace eng

@@ -18,31 +18,40 @@ class Image : public Graphic {
   Image() = default;
   explicit Image(Color c) { color_ = c; }
 
-  void SetTexture(std::shared_ptr<Texture> tex) { texture_ = std::move(tex); }
+  void SetTexture(std::shared_ptr<Texture> tex) { Put(texture_, std::move(tex)); }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   // Drawn when there is no texture (a plain rectangle by default).
-  void SetShape(ShapeStyle style) { style_ = style; }
-  void SetShape(Shape shape, float cornerRadius = 0.f, bool shaded = false) { style_ = {shape, cornerRadius, shaded, 0.f}; }
+  void SetShape(ShapeStyle style) { Put(style_, style); }
+  void SetShape(Shape shape, float cornerRadius = 0.f, bool shaded = false) { SetShape(ShapeStyle{shape, cornerRadius, shaded, 0.f}); }
   const ShapeStyle& GetShape() const { return style_; }
   // Top-to-bottom gradient multiplied by the colour (no texture, Rect shape only).
-  void SetGradient(Color top, Color bottom) { gradient_ = true; top_ = top; bottom_ = bottom; }
-  void ClearGradient() { gradient_ = false; }
+  void SetGradient(Color top, Color bottom) {
+    Put(gradient_, true);
+    Put(top_, top);
+    Put(bottom_, bottom);
+  }
+  void ClearGradient() { Put(gradient_, false); }
   bool HasGradient() const { return gradient_; }
 
   ImageType Type() const { return type_; }
-  void SetType(ImageType t) { type_ = t; }
+  void SetType(ImageType t) { Put(type_, t); }
   FillMethod GetFillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  void SetFillMethod(FillMethod m) { Put(fillMethod_, m); }
   float FillAmount() const { return fill_; }
-  void SetFillAmount(float f) { fill_ = f < 0.f ? 0.f : (f > 1.f ? 1.f : f); }
+  void SetFillAmount(float f) { Put(fill_, f < 0.f ? 0.f : (f > 1.f ? 1.f : f)); }
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
   int FillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int o) { fillOrigin_ = o; }
+  void SetFillOrigin(int o) { Put(fillOrigin_, o); }
   bool FillClockwise() const { return clockwise_; }
-  void SetFillClockwise(bool c) { clockwise_ = c; }
+  void SetFillClockwise(bool c) { Put(clockwise_, c); }
   // Sliced borders in texture pixels: left, bottom, right, top.
-  void SetSliceBorder(float l, float b, float r, float t) { border_[0] = l; border_[1] = b; border_[2] = r; border_[3] = t; }
-  void SetPreserveAspect(bool p) { preserveAspect_ = p; }
+  void SetSliceBorder(float l, float b, float r, float t) {
+    Put(border_[0], l);
+    Put(border_[1], b);
+    Put(border_[2], r);
+    Put(border_[3], t);
+  }
+  void SetPreserveAspect(bool p) { Put(preserveAspect_, p); }
   // Sets the rect size to the texture's size.
   void SetNativeSize();
 

@@ -65,6 +65,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  DrawEpoch::Touch();
   SyncEnabledState();
 }
 
@@ -134,6 +135,7 @@ void Node::AdoptChild(Node* child) {
 
 void Node::StructureChanged() {
   RectTransform::TouchLayout();
+  DrawEpoch::Touch();
   CanvasGroup::TouchInteract();
   // Moves inside an inactive subtree change nothing the frame works through.
   if (hierActive_ || (parent_ && parent_->hierActive_)) SceneRegistry::Get().StructureChanged();
@@ -287,6 +289,7 @@ void Node::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
   RectTransform::TouchLayout();
+  DrawEpoch::Touch();
   SyncActivity();
 }
 
@@ -320,10 +323,10 @@ Vec3 Node::LocalPosition() const {
 void Node::SetLocalPosition(Vec3 p) {
   if (rect_) {
     rect_->SetAnchoredPosition(Vec2{p.x, p.y} - rect_->AnchorReference());
-    position_.z = p.z;
+    Put(position_.z, p.z);
     return;
   }
-  position_ = p;
+  Put(position_, p);
 }
 
 Affine2 Node::LocalMatrix() const {
@@ -367,7 +370,10 @@ Vec3 Node::LossyScale() const {
 }
 
 RectTransform* Node::AddRect() {
-  if (!rect_) rect_ = std::make_unique<RectTransform>(this);
+  if (!rect_) {
+    rect_ = std::make_unique<RectTransform>(this);
+    DrawEpoch::Touch();
+  }
   return rect_.get();
 }
 
@@ -378,6 +384,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
   raw->node_ = this;
   components_.push_back(std::move(c));
   kinds_ |= raw->Kinds();
+  DrawEpoch::Touch();
   CanvasGroup::TouchInteract();  // a new graphic may be a button's target
   raw->awoken_ = true;
   raw->Awake();

@@ -18,6 +18,25 @@ class Node;
 class RectTransform;
 class PointerHandler;
 
+// Moves on whenever anything a frame shows may have changed. Every setter of what is drawn touches it
+// when its value really changes (a tween holding still does not) on a node that can show (active in
+// the hierarchy; one that becomes so touches it then), so a frame drawn from a scene it has not moved
+// since needs no drawing while the target keeps its pixels.
+class DrawEpoch {
+ public:
+  static uint64_t Value() { return value_; }
+  static void Touch() { ++value_; }
+  // Sets field to v, touching the count when that changes it.
+  template <class T, class V> static void Put(T& field, const V& v) {
+    if (field == v) return;
+    field = v;
+    ++value_;
+  }
+
+ private:
+  static inline uint64_t value_ = 0;
+};
+
 // 2D affine map (column vectors): p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2 {
   float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
@@ -77,6 +96,10 @@ class Component {
 
  protected:
   void AddKind(uint32_t kind) { kinds_ |= kind; }
+  // Sets a field of what the component shows: the DrawEpoch moves when that changes it where it can show.
+  template <class T, class V> void Put(T& field, const V& v);
+  // A field of what it shows was changed: the DrawEpoch moves where it can show.
+  void Shown() const;
 
  private:
   friend class Node;
@@ -143,6 +166,9 @@ class Node {
   void SetActive(bool active);
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;
+  // Whether a change to it can show: active here and in every ancestor, as last delivered (a node that
+  // becomes so touches the DrawEpoch on the way). Constant time.
+  bool CanShow() const { return hierActive_; }
 
   // ---- transform (rotation in degrees about z, counter-clockwise, unbounded) ----
   // For a node with a RectTransform the local position is its pivot relative to the parent's pivot;
@@ -152,10 +178,10 @@ class Node {
   Vec3 Position() const;
   void SetPosition(Vec3 p);
   float LocalRotation() const { return rotation_; }
-  void SetLocalRotation(float degrees) { rotation_ = degrees; }
+  void SetLocalRotation(float degrees) { Put(rotation_, degrees); }
   float Rotation() const;
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalScale(Vec3 s) { scale_ = s; }
+  void SetLocalScale(Vec3 s) { Put(scale_, s); }
   Vec3 LossyScale() const;
   Affine2 LocalMatrix() const;
   Affine2 WorldMatrix() const;
@@ -241,6 +267,10 @@ class Node {
         requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>; };
   };
   void Attach(std::unique_ptr<Component> c);
+  template <class T, class V> void Put(T& field, const V& v) {
+    if (hierActive_) DrawEpoch::Put(field, v);
+    else field = v;
+  }
   // The scene registries follow structure changes of nodes that are active in the hierarchy.
   void StructureChanged();
   void AdoptChild(Node* child);  // sets parent_ and delivers activity changes
@@ -262,6 +292,15 @@ class Node {
 };
 
 template <class T> T* Component::GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
+
+template <class T, class V> void Component::Put(T& field, const V& v) {
+  if (!node_ || node_->CanShow()) DrawEpoch::Put(field, v);
+  else field = v;
+}
+
+inline void Component::Shown() const {
+  if (!node_ || node_->CanShow()) DrawEpoch::Touch();
+}
 
 // While one is alive on a thread, every Find there that comes back empty from its root or a node
 // below it is reported with the path as seen from the root: a screen that asks its template for a

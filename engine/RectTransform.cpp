@@ -4,6 +4,10 @@
 
 namespace eng {
 
+void RectTransform::TouchDraw() const {
+  if (node_->CanShow()) DrawEpoch::Touch();
+}
+
 Vec2 RectTransform::ParentSize() const {
   Node* p = node_->Parent();
   if (!p || !p->Rect()) return {};

@@ -63,7 +63,9 @@ class RectTransform {
     if (field == v) return;
     field = v;
     ++epoch_;
+    TouchDraw();
   }
+  void TouchDraw() const;  // when its node can show
   static inline unsigned long long epoch_ = 0;
   Node* node_;
   Vec2 anchorMin_{0.5f, 0.5f};

@@ -14,19 +14,19 @@ class Sprite : public Graphic {
   Sprite() = default;
   explicit Sprite(std::shared_ptr<Texture> tex) : texture_(std::move(tex)) {}
 
-  void SetTexture(std::shared_ptr<Texture> tex) { texture_ = std::move(tex); }
+  void SetTexture(std::shared_ptr<Texture> tex) { Put(texture_, std::move(tex)); }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   // Used when there is no texture; a Rect by default.
-  void SetShape(ShapeStyle style) { style_ = style; }
-  void SetShape(Shape shape, float cornerRadius = 0.f, bool shaded = false) { style_ = {shape, cornerRadius, shaded, 0.f}; }
+  void SetShape(ShapeStyle style) { Put(style_, style); }
+  void SetShape(Shape shape, float cornerRadius = 0.f, bool shaded = false) { SetShape(ShapeStyle{shape, cornerRadius, shaded, 0.f}); }
   const ShapeStyle& GetShape() const { return style_; }
   // Drawn size in local units (world units for world sprites).
   Vec2 Size() const { return size_; }
-  void SetSize(Vec2 s) { size_ = s; }
+  void SetSize(Vec2 s) { Put(size_, s); }
   // Which point of the picture sits on the node's position: (0.5, 0.5) centre, (0.5, 0) bottom centre.
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 p) { pivot_ = p; }
-  void SetFlipX(bool f) { flipX_ = f; }
+  void SetPivot(Vec2 p) { Put(pivot_, p); }
+  void SetFlipX(bool f) { Put(flipX_, f); }
 
   RectF Bounds() const override;
   void Draw(const DrawContext& ctx) override;

@@ -25,24 +25,35 @@ class Text : public Graphic {
   }
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    Shown();
+  }
   // Size in canvas units (the pixel size follows the canvas scale).
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float s) { fontSize_ = s; }
+  void SetFontSize(float s) { Put(fontSize_, s); }
   TextAlign Alignment() const { return align_; }
-  void SetAlignment(TextAlign a) { align_ = a; }
+  void SetAlignment(TextAlign a) { Put(align_, a); }
   // Wrap at the rectangle's width; otherwise one line per '\n'.
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool w) { wrap_ = w; }
+  void SetWrap(bool w) { Put(wrap_, w); }
   bool Bold() const { return bold_; }
-  void SetBold(bool b) { bold_ = b; }
+  void SetBold(bool b) { Put(bold_, b); }
   // Shrink the font (down to minSize) until the text fits its rectangle.
-  void SetAutoShrink(bool on, float minSize = 12.f) { autoShrink_ = on; minSize_ = minSize; }
+  void SetAutoShrink(bool on, float minSize = 12.f) {
+    Put(autoShrink_, on);
+    Put(minSize_, minSize);
+  }
   // A dark outline of the given thickness (canvas units) around the glyphs; 0 switches it off.
-  void SetOutline(float width) { outline_ = width; }
+  void SetOutline(float width) { Put(outline_, width); }
   // Font family asked of fontconfig for Latin, Greek and Cyrillic text (default "Noto Sans"); other
   // scripts take their Noto family, and any character a font lacks the first installed font that has it.
-  void SetFontFamily(std::string family) { family_ = std::move(family); }
+  void SetFontFamily(std::string family) {
+    if (family_ == family) return;
+    family_ = std::move(family);
+    Shown();
+  }
   const std::string& FontFamily() const { return family_; }
 
   // Size the text needs at its font size (canvas units); wrapped at maxWidth when > 0.

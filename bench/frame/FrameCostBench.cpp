@@ -102,14 +102,17 @@ void Idle(benchmark::State& state, int level, bool screens) {
 }
 
 // A frame of a scene that holds still, as the game draws it frame after frame: the software renderer
-// paints again only what changed, so its figure is the cost of going through the scene. The counter
-// `repainted` is the share of the target painted per frame (1: all of it).
-void Draw(benchmark::State& state, int level, bool screens = false, bool popup = false) {
+// keeps the last frame and the scene is not gone through. The counter `repainted` is the share of the
+// target painted per frame (1: all of it). walk: the scene is told of a change every frame that
+// changes nothing on it, so each frame goes through it and paints only what differs (nothing): the
+// cost of going through the scene.
+void Draw(benchmark::State& state, int level, bool screens = false, bool popup = false, bool walk = false) {
   Scene scene(level, screens, popup);
   Target target(eng::Engine::Get().ScreenWidth(), eng::Engine::Get().ScreenHeight());
   uint64_t calls = target.renderer->DrawCalls(), quads = target.renderer->Quads();
   double repainted = 0;
   for (auto _ : state) {
+    if (walk) eng::DrawEpoch::Touch();
     eng::Engine::Get().DrawScene(*target.renderer);
     SDL_RenderFlush(target.sdl);
     repainted += static_cast<double>(target.renderer->RepaintedPixels());
@@ -146,6 +149,8 @@ void DrawLevel1000(benchmark::State& s) { Draw(s, 1000); }
 void DrawLevel1WithGameScreen(benchmark::State& s) { Draw(s, 1, true, false); }
 void DrawLevel1000WithGameScreen(benchmark::State& s) { Draw(s, 1000, true, false); }
 void DrawLevel1000WithGameScreenAndPopup(benchmark::State& s) { Draw(s, 1000, true, true); }
+void WalkLevel1(benchmark::State& s) { Draw(s, 1, false, false, true); }
+void WalkLevel1000WithGameScreenAndPopup(benchmark::State& s) { Draw(s, 1000, true, true, true); }
 void WholeLevel1(benchmark::State& s) { DrawWhole(s, 1, false, false); }
 void WholeLevel1000WithGameScreenAndPopup(benchmark::State& s) { DrawWhole(s, 1000, true, true); }
 
@@ -158,6 +163,10 @@ BENCHMARK(DrawLevel1WithGameScreen)->Name("DrawFrame/Level1WithGameScreen")->Uni
 BENCHMARK(DrawLevel1000WithGameScreen)->Name("DrawFrame/Level1000WithGameScreen")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawLevel1000WithGameScreenAndPopup)
     ->Name("DrawFrame/Level1000WithGameScreenAndPopup")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkLevel1)->Name("WalkFrame/Level1")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkLevel1000WithGameScreenAndPopup)
+    ->Name("WalkFrame/Level1000WithGameScreenAndPopup")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeLevel1)->Name("WholeFrame/Level1")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeLevel1000WithGameScreenAndPopup)

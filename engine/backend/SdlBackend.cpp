@@ -122,6 +122,8 @@ class SdlBackend : public Backend {
             e.type = InputEventType::Resume;
             out.push_back(e);
           } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The window's pixels may be made anew, even at the same size: the next frame paints whole.
+            if (renderer_) renderer_->ForgetLastFrame();
             e.type = InputEventType::Resize;
             SDL_GetRendererOutputSize(sdlRenderer_, &e.width, &e.height);
             out.push_back(e);

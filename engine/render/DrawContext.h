@@ -23,6 +23,7 @@ struct ShapeStyle {
   float cornerRadius = 0.f;  // same units as the drawn size (RoundedRect)
   bool shaded = false;       // soft highlight and shadow for a rounder look (Circle, RoundedRect)
   float ringWidth = 0.f;     // Ring thickness, same units as the size; on a RoundedRect: a hollow outline
+  bool operator==(const ShapeStyle&) const = default;
 };
 
 class DrawContext {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -96,8 +97,11 @@ void Renderer::Clear(Color c) {
     recording_ = false;
     SetClip(0, 0, 0, 0);
     recording_ = true;
+    settled_ = true;
+    if (!checking_) marked_ = false;
     cur_.cmds.clear();
     cur_.vertices.clear();
+    cur_.labels.clear();
     cur_.clear = clear;
     SDL_GetRendererOutputSize(sdl_, &cur_.width, &cur_.height);
     return;
@@ -155,6 +159,7 @@ Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, i
   bool exact = steady || (software_ && ew * eh <= kExactShapePixels);
   w = exact ? ew : Ladder(ew);
   h = exact ? eh : Ladder(eh);
+  if (w != ew || h != eh) settled_ = false;  // the next frame takes the exact size
   k = std::min(static_cast<float>(w) / ew, static_cast<float>(h) / eh);
   ShapeStyle px = style;
   px.cornerRadius *= k;
@@ -259,7 +264,10 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
     auto it = asked_.find(key);
     bool steady = it != asked_.end() && frame_ - it->second <= 1;
     asked_[key] = frame_;
-    if (!steady && !now) return nullptr;
+    if (!steady && !now) {
+      settled_ = false;  // the next frame draws the tinted copy
+      return nullptr;
+    }
     const int w = src->w, h = src->h;
     const unsigned mod[4] = {r, g, b, a};
     Entry e;
@@ -407,8 +415,20 @@ void Renderer::Flush() {
   used_ = 0;
 }
 
+bool Renderer::HoldsFrameOf(const SceneMark& mark) const {
+  if (!software_ || !lastValid_ || !lastSettled_ || !marked_ || recording_ || !(mark == mark_)) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  return w == last_.width && h == last_.height;
+}
+
 void Renderer::EndFrame() {
   Flush();
+  if (Recordable() && checking_) {
+    // As a frame left alone: the caches neither age nor count it.
+    CompareRecording();
+    return;
+  }
   if (Recordable()) PaintRecording();
   // Animated sizes and tints can make a new picture every frame: bound the memory they hold.
   size_t bytes = CachedBytes();
@@ -535,6 +555,7 @@ void Renderer::SoftFan(const SDL_Vertex* v, int count) {
 void Renderer::Record(Cmd c, const SDL_Vertex* v) {
   if (clip_[2] > 0) c.clip = {clip_[0], clip_[1], clip_[2], clip_[3]};
   if (!Recordable()) {
+    lastValid_ = false;  // drawn over the kept frame
     Recording once;
     if (v) {
       once.vertices.assign(v, v + c.count);
@@ -550,6 +571,7 @@ void Renderer::Record(Cmd c, const SDL_Vertex* v) {
     c.first = static_cast<uint32_t>(cur_.vertices.size());
     cur_.vertices.insert(cur_.vertices.end(), v, v + c.count);
   }
+  if (labelling_) cur_.labels.push_back(label_);
   uint64_t h = 0xcbf29ce484222325ull;
   h = Mix(h, c.kind);
   h = Mix(h, c.texId);
@@ -698,6 +720,48 @@ void Renderer::PaintRecording() {
   clip_[2] = clip_[3] = 0;
   std::swap(last_, cur_);
   lastValid_ = true;
+  lastSettled_ = settled_;
+}
+
+std::string Renderer::Describe(const Cmd& c, const Recording& r, size_t index) const {
+  static const char* const kKinds[] = {"copy", "fill", "fan"};
+  char line[256];
+  std::snprintf(line, sizeof line, "step %zu, a %s of picture %llu at %.2f,%.2f %.2fx%.2f (source %d,%d %dx%d), colour %u,%u,%u,%u, angle %.3f, clip %d,%d %dx%d",
+                index, kKinds[c.kind], static_cast<unsigned long long>(c.texId), c.dst.x, c.dst.y, c.dst.w, c.dst.h,
+                c.src.x, c.src.y, c.src.w, c.src.h, c.color.r, c.color.g, c.color.b, c.color.a, c.angle, c.clip.x,
+                c.clip.y, c.clip.w, c.clip.h);
+  std::string out = line;
+  if (index < r.labels.size()) out += " by " + r.labels[index];
+  return out;
+}
+
+void Renderer::CompareRecording() {
+  recording_ = false;
+  checking_ = false;
+  fault_.clear();
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  clip_[2] = clip_[3] = 0;
+  if (cur_.width != last_.width || cur_.height != last_.height ||
+      std::memcmp(&cur_.clear, &last_.clear, sizeof(SDL_Color)) != 0) {
+    fault_ = "the target size or background colour changed";
+    return;
+  }
+  const auto& a = last_.cmds;
+  const auto& b = cur_.cmds;
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i >= a.size()) {
+      fault_ = "new " + Describe(b[i], cur_, i);
+      return;
+    }
+    if (i >= b.size()) {
+      fault_ = "gone: " + Describe(a[i], last_, i);
+      return;
+    }
+    if (!SameCmd(a[i], last_, b[i], cur_)) {
+      fault_ = "now " + Describe(b[i], cur_, i) + "; last frame " + Describe(a[i], last_, i);
+      return;
+    }
+  }
 }
 
 bool Renderer::MeasureText(const TextRequest& req, int& w, int& h) { return text::Measure(req, w, h); }

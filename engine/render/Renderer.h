@@ -18,6 +18,13 @@ namespace eng {
 
 class Texture;
 
+// What a frame was drawn from, as the engine counts it: a frame of the same mark shows the same.
+struct SceneMark {
+  uint64_t draw = 0;
+  int width = 0, height = 0;
+  bool operator==(const SceneMark&) const = default;
+};
+
 struct TextRequest {
   std::string text;
   std::string family;
@@ -110,6 +117,27 @@ class Renderer {
   uint64_t RepaintedPixels() const { return repainted_; }
   // The next frame is painted whole (the target's pixels were changed or lost behind our back).
   void ForgetLastFrame() { lastValid_ = false; }
+  // Whether the target still shows the last frame, drawn from a scene of that mark, with nothing lost
+  // or drawn over since and nothing in it chosen for that frame alone (a tint or shape size not yet
+  // settled, which the next frame draws otherwise): the same scene drawn again would paint nothing.
+  // Software renderers only: a GPU's back buffer is not kept after a present.
+  bool HoldsFrameOf(const SceneMark& mark) const;
+  // The scene the frame just ended was drawn from.
+  void SetSceneMark(const SceneMark& mark) {
+    mark_ = mark;
+    marked_ = true;
+  }
+  // A frame left as the last one: nothing recorded, nothing painted.
+  void KeepLastFrame() { repainted_ = 0; }
+  // Checks: the next frame (Clear to EndFrame) is recorded and compared step by step with the last one
+  // instead of painted; CheckFault then names the first difference (empty when there was none).
+  void BeginCheck() { checking_ = true; }
+  const std::string& CheckFault() const { return fault_; }
+  // Checks: steps recorded while labelling carry the label last set (the node that drew them).
+  void SetLabelling(bool on) { labelling_ = on; }
+  bool Labelling() const { return labelling_; }
+  void SetStepLabel(std::string label) { label_ = std::move(label); }
+
   // Bytes held by cached pictures (in memory and the renderer's copies); kept under the limit at the
   // end of each frame by dropping the least recently used.
   size_t CachedBytes() const;
@@ -164,6 +192,7 @@ class Renderer {
   struct Recording {
     std::vector<Cmd> cmds;
     std::vector<SDL_Vertex> vertices;
+    std::vector<std::string> labels;  // one a step while labelling
     SDL_Color clear{};
     int width = 0, height = 0;
   };
@@ -172,7 +201,17 @@ class Renderer {
   bool SameCmd(const Cmd& a, const Recording& ra, const Cmd& b, const Recording& rb) const;
   void Execute(const Cmd& c, const Recording& r, const SDL_Rect* within);
   void PaintRecording();
+  void CompareRecording();
+  std::string Describe(const Cmd& c, const Recording& r, size_t index) const;
   bool recording_ = false;
+  bool settled_ = true;      // nothing in the frame being recorded was chosen for it alone
+  bool lastSettled_ = false;
+  bool marked_ = false;
+  SceneMark mark_{};
+  bool checking_ = false;
+  bool labelling_ = false;
+  std::string label_;
+  std::string fault_;
   bool lastValid_ = false;
   Recording cur_, last_;
   uint64_t repainted_ = 0;

@@ -63,6 +63,8 @@ struct FrameCost : ::testing::Test {
   // The work of one frame with drawing, after the scene has settled.
   FrameWork OneFrame() {
     for (int i = 0; i < 3; ++i) Frame();
+    // Drawn through: a frame of a scene that holds still would not be gone through at all.
+    screen.r->ForgetLastFrame();
     FrameWork before = SceneRegistry::Get().Work();
     Frame();
     FrameWork after = SceneRegistry::Get().Work();

@@ -14,8 +14,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/SceneRegistry.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
@@ -313,4 +315,169 @@ TEST_F(SoftwareDraw, AWideGradedFillPaintsTheSamePixelsAsOnePictureOfItsWholeSiz
           << frame;
     }
   }
+}
+
+namespace {
+// Nodes the frame went through since the last call.
+uint64_t WalkedSince(uint64_t& mark) {
+  const uint64_t now = SceneRegistry::Get().Work().nodesWalked;
+  const uint64_t n = now - mark;
+  mark = now;
+  return n;
+}
+}  // namespace
+
+TEST_F(SoftwareDraw, AStillSceneIsNotGoneThroughAndEveryKindOfChangeIsDrawnTheNextFrame) {
+  // World sprites and two overlapping canvases with pictures, shapes, a fill and a text. Each row
+  // changes one thing a frame shows: the next frame must be drawn (it equals a fresh renderer's whole
+  // frame and differs from the one before), and the frame after it, with nothing changed, is left as
+  // it is without going through the scene.
+  std::vector<uint8_t> checker(8 * 8 * 4);
+  for (size_t i = 0; i < checker.size(); ++i) checker[i] = (i / 4 + i / 32) % 2 ? 255 : static_cast<uint8_t>(i * 7);
+  auto picture = Texture::FromRgba(8, 8, checker.data());
+  std::vector<uint8_t> stripes(6 * 10 * 4);
+  for (size_t i = 0; i < stripes.size(); ++i) stripes[i] = (i / 24) % 2 ? 40 : 230;
+  auto other = Texture::FromRgba(6, 10, stripes.data());
+
+  Sprite* ball = AddShape(Shape::Circle, {0.5f, 0.5f}, {0.9f, 0.3f, 0.1f, 1.f});
+  ball->GetNode()->SetLocalPosition({-0.4f, 0.4f, 0.f});
+  Sprite* card = AddShape(Shape::Rect, {0.6f, 0.4f}, {0.2f, 0.7f, 0.3f, 1.f});
+  card->GetNode()->SetLocalPosition({-0.3f, 0.3f, 0.f});
+  Sprite* pic = Engine::Get().Root().CreateChild("pic")->AddComponent<Sprite>(picture);
+  pic->SetSize({0.5f, 0.3f});
+  pic->GetNode()->SetLocalPosition({0.5f, 0.6f, 0.f});
+  Node* empty = Engine::Get().Root().CreateChild("empty");
+  empty->SetLocalPosition({0.5f, -0.6f, 0.f});
+
+  Node* ui = Engine::Get().Root().CreateUIChild("UI");
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->SetReferenceResolution({200.f, 200.f});
+  Node* panel = ui->CreateUIChild("Panel");
+  panel->Rect()->SetSizeDelta({90.f, 60.f});
+  panel->Rect()->SetAnchoredPosition({-40.f, -40.f});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* panelImage = panel->AddComponent<Image>(Color{0.f, 0.f, 0.5f, 1.f});
+  Node* tile = panel->CreateUIChild("Tile");
+  tile->Rect()->SetSizeDelta({40.f, 40.f});
+  auto* tileImage = tile->AddComponent<Image>();
+  tileImage->SetTexture(picture);
+  Node* label = panel->CreateUIChild("Label");
+  label->Rect()->SetSizeDelta({80.f, 24.f});
+  label->Rect()->SetAnchoredPosition({0.f, -16.f});
+  auto* text = label->AddComponent<Text>("Ab", 16.f);
+  text->SetAlignment(TextAlign::MiddleLeft);
+  Node* bar = ui->CreateUIChild("Bar");
+  bar->Rect()->SetSizeDelta({60.f, 20.f});
+  bar->Rect()->SetAnchoredPosition({0.f, -30.f});
+  auto* barImage = bar->AddComponent<Image>(Color{1.f, 0.8f, 0.f, 1.f});
+  barImage->SetShape(Shape::RoundedRect, 6.f);
+  Node* overUi = Engine::Get().Root().CreateUIChild("Over");
+  auto* overCanvas = overUi->AddComponent<Canvas>();
+  overCanvas->SetReferenceResolution({200.f, 200.f});
+  Node* veil = overUi->CreateUIChild("Veil");
+  veil->Rect()->SetSizeDelta({50.f, 50.f});
+  veil->Rect()->SetAnchoredPosition({60.f, 60.f});
+  veil->AddComponent<Image>(Color{0.9f, 0.9f, 0.9f, 1.f});
+
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Row rows[] = {
+      {"a world node moves", [&] { ball->GetNode()->SetLocalPosition({-0.2f, 0.4f, 0.f}); }},
+      {"a world node moves by its world position", [&] { ball->GetNode()->SetPosition({-0.1f, 0.5f, 0.f}); }},
+      {"a UI node moves", [&] { tile->Rect()->SetAnchoredPosition({10.f, 5.f}); }},
+      {"a UI node resizes", [&] { bar->Rect()->SetSizeDelta({70.f, 24.f}); }},
+      {"a node turns", [&] { card->GetNode()->SetLocalRotation(25.f); }},
+      {"a node scales", [&] { pic->GetNode()->SetLocalScale({1.4f, 0.8f, 1.f}); }},
+      {"a node hides", [&] { tile->SetActive(false); }},
+      {"a node shows", [&] { tile->SetActive(true); }},
+      {"siblings change order", [&] { bar->SetAsFirstSibling(); }},
+      {"a node moves to another parent", [&] { tile->SetParent(overUi); }},
+      {"a node is made", [&] { ui->CreateUIChild("New")->AddComponent<Image>(Color{0.f, 1.f, 1.f, 1.f}); }},
+      {"a node is destroyed", [&] { ui->Find("New")->Destroy(); Node::FlushDestroyed(); }},
+      {"a graphic is added to a node", [&] { empty->AddComponent<Sprite>()->SetSize({0.3f, 0.3f}); }},
+      {"a graphic is switched off", [&] { panelImage->SetEnabled(false); }},
+      {"a graphic is switched on", [&] { panelImage->SetEnabled(true); }},
+      {"a colour", [&] { panelImage->SetColor({0.5f, 0.f, 0.f, 1.f}); }},
+      {"a state tint", [&] { barImage->SetStateTint({0.5f, 0.5f, 0.5f, 1.f}); }},
+      {"a sorting order", [&] { card->SetSortingOrder(-1); }},
+      {"a sorting layer", [&] { ball->SetSortingLayer(-1); }},
+      {"an image's picture", [&] { tileImage->SetTexture(other); }},
+      {"an image's gradient", [&] { panelImage->SetGradient({1.f, 0.f, 0.f, 1.f}, {0.f, 0.f, 1.f, 1.f}); }},
+      {"an image's gradient is cleared", [&] { panelImage->ClearGradient(); }},
+      {"an image's shape", [&] { panelImage->SetShape(Shape::RoundedRect, 12.f); }},
+      {"an image is filled", [&] { barImage->SetType(ImageType::Filled); barImage->SetFillAmount(0.5f); }},
+      {"an image's fill amount", [&] { barImage->SetFillAmount(0.8f); }},
+      {"an image's fill origin", [&] { barImage->SetFillOrigin(1); }},
+      {"an image's fill method", [&] { barImage->SetFillMethod(FillMethod::Radial360); }},
+      {"an image's fill direction", [&] { barImage->SetFillClockwise(false); }},
+      {"an image is sliced", [&] { tileImage->SetType(ImageType::Sliced); tileImage->SetSliceBorder(2.f, 2.f, 2.f, 2.f); }},
+      {"an image keeps its picture's shape", [&] { tileImage->SetType(ImageType::Simple); tileImage->SetPreserveAspect(true); }},
+      {"a text", [&] { text->SetText("Abc"); }},
+      {"a text's size", [&] { text->SetFontSize(20.f); }},
+      {"a text's alignment", [&] { text->SetAlignment(TextAlign::MiddleRight); }},
+      {"a text turns bold", [&] { text->SetBold(true); }},
+      {"a text's outline", [&] { text->SetOutline(2.f); }},
+      {"a text wraps", [&] { text->SetText("Abc def ghi"); text->SetWrap(true); }},
+      {"a sprite's size", [&] { ball->SetSize({0.6f, 0.6f}); }},
+      {"a sprite's pivot", [&] { card->SetPivot({0.f, 0.f}); }},
+      {"a sprite's shape", [&] { ball->SetShape(Shape::Circle, 0.f, true); }},
+      {"a sprite's picture", [&] { pic->SetTexture(other); }},
+      {"a sprite turns over", [&] { pic->SetFlipX(true); }},
+      {"a group's opacity", [&] { group->SetAlpha(0.5f); }},
+      {"a canvas goes behind another", [&] { overCanvas->SetSortOrder(-1); }},
+      {"a canvas's reference size", [&] { canvas->SetReferenceResolution({250.f, 250.f}); }},
+      {"a canvas follows the height", [&] { canvas->SetReferenceResolution({200.f, 400.f}); canvas->SetMatchWidthOrHeight(1.f); }},
+      {"the background colour", [] { Engine::Get().MainCamera().SetBackgroundColor({0.1f, 0.2f, 0.3f, 1.f}); }},
+      {"the camera's size", [] { Engine::Get().MainCamera().SetOrthographicSize(1.3f); }},
+      {"the camera moves", [] { Engine::Get().MainCamera().GetNode()->SetLocalPosition({0.2f, 0.f, -10.f}); }},
+      {"the screen size", [] { Engine::Get().SetScreenSize(300, 200); }},
+  };
+  Frame kept(SDL_PIXELFORMAT_ARGB8888);
+  const size_t bytes = static_cast<size_t>(200 * kept.surface->pitch);
+  std::vector<uint8_t> before(bytes);
+  uint64_t walked = 0;
+  for (const Row& row : rows) {
+    kept.Draw();
+    kept.Draw();
+    WalkedSince(walked);
+    kept.Draw();
+    ASSERT_EQ(WalkedSince(walked), 0u) << "before: " << row.what;
+    ASSERT_EQ(kept.renderer->RepaintedPixels(), 0u) << "before: " << row.what;
+    std::memcpy(before.data(), kept.surface->pixels, bytes);
+    row.change();
+    Engine::Get().RunFrame(1.f / 60.f);  // layout follows, as in the game
+    kept.Draw();
+    EXPECT_GT(WalkedSince(walked), 0u) << row.what;
+    kept.Draw();
+    Frame fresh(SDL_PIXELFORMAT_ARGB8888);
+    fresh.Draw();
+    fresh.Draw();
+    EXPECT_NE(std::memcmp(before.data(), kept.surface->pixels, bytes), 0) << row.what << " shows no change";
+    EXPECT_EQ(std::memcmp(kept.surface->pixels, fresh.surface->pixels, bytes), 0) << row.what;
+  }
+
+  // Setting what is already there changes nothing: the frame is still left as it is.
+  kept.Draw();
+  kept.Draw();
+  WalkedSince(walked);
+  ball->SetColor(ball->GetColor());
+  ball->GetNode()->SetLocalPosition(ball->GetNode()->LocalPosition());
+  tile->Rect()->SetAnchoredPosition(tile->Rect()->AnchoredPosition());
+  text->SetText(text->GetText());
+  group->SetAlpha(group->Alpha());
+  tile->SetActive(true);
+  kept.Draw();
+  EXPECT_EQ(WalkedSince(walked), 0u);
+
+  // Drawn over outside a frame, or told its pixels were lost, the renderer draws the next frame.
+  kept.renderer->ForgetLastFrame();
+  kept.Draw();
+  EXPECT_GT(WalkedSince(walked), 0u);
+  EXPECT_EQ(kept.renderer->RepaintedPixels(), 200u * 200u);
+  kept.renderer->SoftFill({0, 0, 10, 10}, {255, 0, 0, 255});
+  kept.Draw();
+  EXPECT_GT(WalkedSince(walked), 0u);
+  EXPECT_EQ(kept.At(5, 5).r, kept.At(150, 5).r) << "the fill drawn outside a frame is painted over";
 }

@@ -6,7 +6,15 @@
 #include "engine/Texture.h"
 #include "engine/render/DrawContext.h"
 
+void RawImage::SetUvRect(eng::RectF r) {
+  if (r.x == uvRect_.x && r.y == uvRect_.y && r.w == uvRect_.w && r.h == uvRect_.h) return;
+  uvRect_ = r;
+  Shown();
+}
+
 void RawImage::Draw(const eng::DrawContext& ctx) {
+  const std::shared_ptr<eng::Texture>& texture = texture_;
+  const eng::RectF uvRect = uvRect_;
   if (!texture || uvRect.w <= 0.f || uvRect.h <= 0.f) return;
   eng::RectF r = Bounds();
   const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
@@ -34,8 +42,8 @@ eng::RectF AutoResolution::UvFor(float w, float h, float ow, float oh, float top
 void AutoResolution::Awake() {
   auto& e = eng::Engine::Get();
   if (auto* raw = GetComponent<RawImage>())
-    raw->uvRect = UvFor(static_cast<float>(e.ScreenWidth()), static_cast<float>(e.ScreenHeight()), _originWidth,
-                        _originHeight, _topPadding);
+    raw->SetUvRect(UvFor(static_cast<float>(e.ScreenWidth()), static_cast<float>(e.ScreenHeight()), _originWidth,
+                         _originHeight, _topPadding));
 }
 
 void TiledImage::LateUpdate(float) {
@@ -47,5 +55,5 @@ void TiledImage::LateUpdate(float) {
   size_ = s;
   float w = s.x - _txPadding[0] - _txPadding[1];
   float h = s.y - _txPadding[2] - _txPadding[3];
-  raw->uvRect = {0.f, 0.f, std::max(0.f, w / _txWidth), std::max(0.f, h / _txHeight)};
+  raw->SetUvRect({0.f, 0.f, std::max(0.f, w / _txWidth), std::max(0.f, h / _txHeight)});
 }

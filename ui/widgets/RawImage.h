@@ -12,9 +12,15 @@ class Texture;
 
 class RawImage : public eng::Graphic {
  public:
-  std::shared_ptr<eng::Texture> texture;
-  eng::RectF uvRect{0.f, 0.f, 1.f, 1.f};
+  const std::shared_ptr<eng::Texture>& GetTexture() const { return texture_; }
+  void SetTexture(std::shared_ptr<eng::Texture> t) { Put(texture_, std::move(t)); }
+  eng::RectF UvRect() const { return uvRect_; }
+  void SetUvRect(eng::RectF r);
   void Draw(const eng::DrawContext& ctx) override;
+
+ private:
+  std::shared_ptr<eng::Texture> texture_;
+  eng::RectF uvRect_{0.f, 0.f, 1.f, 1.f};
 };
 
 // Tiles its raw picture at _originWidth x _originHeight screen pixels across the screen, starting below
