@@ -1,11 +1,12 @@
 #include "engine/Resources.h"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,8 +54,25 @@ struct DirEntry {
 // lookup costs a stat instead of a walk through the folder for every suffix tried. A folder changed
 // shortly before it was listed is listed again each time: its clock ticks too coarsely to show a change
 // made within the same tick.
+struct Stamp {
+  int64_t sec = 0;
+  long nsec = 0;
+  bool operator==(const Stamp& o) const { return sec == o.sec && nsec == o.nsec; }
+  bool operator<(const Stamp& o) const { return sec < o.sec || (sec == o.sec && nsec < o.nsec); }
+};
+// A folder's modification time, from the one stat that also says it is a folder.
+bool FolderStamp(const fs::path& dir, Stamp& out) {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+#ifdef __APPLE__
+  out = {static_cast<int64_t>(st.st_mtimespec.tv_sec), st.st_mtimespec.tv_nsec};
+#else
+  out = {static_cast<int64_t>(st.st_mtim.tv_sec), st.st_mtim.tv_nsec};
+#endif
+  return true;
+}
 struct DirIndex {
-  fs::file_time_type stamp;
+  Stamp stamp;
   bool settled = false;
   std::unordered_map<std::string, std::vector<DirEntry>> byLower;  // each list sorted by name
 };
@@ -65,10 +83,11 @@ std::unordered_map<std::string, DirIndex>& Indexes() {
 
 const DirIndex* IndexOf(const fs::path& dir) {
   std::error_code ec;
-  auto stamp = fs::last_write_time(dir, ec);
+  Stamp stamp;
+  const bool isDir = FolderStamp(dir, stamp);
   auto& all = Indexes();
   std::string key = dir.string();
-  if (ec || !fs::is_directory(dir, ec)) {
+  if (!isDir) {
     all.erase(key);
     return nullptr;
   }
@@ -76,7 +95,9 @@ const DirIndex* IndexOf(const fs::path& dir) {
   if (it != all.end() && it->second.settled && it->second.stamp == stamp) return &it->second;
   DirIndex index;
   index.stamp = stamp;
-  index.settled = stamp < fs::file_time_type::clock::now() - std::chrono::seconds(2);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  index.settled = stamp < Stamp{static_cast<int64_t>(now.tv_sec) - 2, now.tv_nsec};
   for (auto& e : fs::directory_iterator(dir, ec)) {
     std::error_code tec;
     DirEntry d{e.path().filename().string(), e.is_directory(tec), e.is_regular_file(tec)};

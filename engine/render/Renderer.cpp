@@ -269,14 +269,18 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
       return nullptr;
     }
     const int w = src->w, h = src->h;
+    // The same rounding as the blitter's own modulation, looked up per channel.
     const unsigned mod[4] = {r, g, b, a};
+    uint8_t times[4][256];
+    for (int c = 0; c < 4; ++c)
+      for (unsigned v = 0; v < 256; ++v) times[c][v] = static_cast<uint8_t>(v * mod[c] / 255);
     Entry e;
     e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) {
       for (int y = 0; y < h; ++y) {
         const uint8_t* sp = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
         uint8_t* dp = px + static_cast<size_t>(y) * pitch;
-        // The same rounding as the blitter's own modulation.
-        for (int x = 0; x < w * 4; ++x) dp[x] = static_cast<uint8_t>(sp[x] * mod[x & 3] / 255);
+        for (int x = 0; x < w * 4; x += 4)
+          for (int c = 0; c < 4; ++c) dp[x + c] = times[c][sp[x + c]];
       }
     });
     // Only this renderer draws the copy and nothing tints it again: keep its pixels once, in the renderer.
