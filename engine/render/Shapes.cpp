@@ -6,11 +6,16 @@
 namespace eng::shapes {
 
 namespace {
-// Rounds half away from zero, as lround does, without a library call per pixel (x - i is exact here).
+// std::clamp to [0, 1] for the numbers met here (never NaN), as min and max instructions instead of
+// branches that the edges of a shape would keep mispredicting.
+float Clamp01(float v) { return std::min(std::max(v, 0.f), 1.f); }
+
+// Rounds half away from zero, as lround does, without a library call or a branch per pixel (x - i is
+// exact here).
 uint8_t B(float v) {
-  const float x = std::clamp(v, 0.f, 1.f) * 255.f;
+  const float x = Clamp01(v) * 255.f;
   const int i = static_cast<int>(x);
-  return static_cast<uint8_t>(x - static_cast<float>(i) >= 0.5f ? i + 1 : i);
+  return static_cast<uint8_t>(i + (x - static_cast<float>(i) >= 0.5f ? 1 : 0));
 }
 
 // Signed distance to the shape's edge in pixels (negative inside) for the pixel centres of a picture,
@@ -67,10 +72,7 @@ class Field {
         const float oy = std::max(qy, 0.f), oy2 = oy * oy;
         const float* ox2 = col_.data() + w;
         for (int x = 0; x < w; ++x) {
-          const float sum = ox2[x] + oy2;
-          // The square root of 0 is 0: inside the straight edges there is nothing to take it of.
-          const float len = sum == 0.f ? 0.f : std::sqrt(sum);
-          d[x] = len + std::min(std::max(col_[x], qy), 0.f) - r_;
+          d[x] = std::sqrt(ox2[x] + oy2) + std::min(std::max(col_[x], qy), 0.f) - r_;
         }
         if (s_.ringWidth > 0.f)
           for (int x = 0; x < w; ++x) d[x] = std::fabs(d[x] + half_) - half_;
@@ -107,7 +109,7 @@ void RenderInto(const ShapeStyle& s, int w, int h, uint8_t* out, size_t pitch) {
       field.Row(y, w, d.data());
       for (int x = 0; x < w; ++x) {
         if (x >= r && x < w - r) continue;
-        row[x * 4 + 3] = B(std::clamp(0.5f - d[x], 0.f, 1.f));
+        row[x * 4 + 3] = B(Clamp01(0.5f - d[x]));
       }
     }
     return;
@@ -125,20 +127,19 @@ void RenderInto(const ShapeStyle& s, int w, int h, uint8_t* out, size_t pitch) {
       for (int x = 0; x < w; ++x) {
         uint8_t* p = row + x * 4;
         p[0] = p[1] = p[2] = 255;
-        p[3] = B(std::clamp(0.5f - d[x], 0.f, 1.f));
+        p[3] = B(Clamp01(0.5f - d[x]));
       }
       continue;
     }
     // Lit from above-left: bottom-right darker, and a slight rim darkening near the edge.
     const float ny08 = ((y + 0.5f) / h) * 0.8f;
     for (int x = 0; x < w; ++x) {
-      float shade = 1.f - 0.28f * std::clamp(ny08 + nx02[x], 0.f, 1.f);
+      float shade = 1.f - 0.28f * Clamp01(ny08 + nx02[x]);
       const float depth = -d[x] / depthScale;
-      const float k = std::clamp(depth * 3.f, 0.f, 1.f);
-      shade *= 0.82f + 0.18f * (k == 1.f ? 1.f : k == 0.f ? 0.f : std::sqrt(k));
+      shade *= 0.82f + 0.18f * std::sqrt(Clamp01(depth * 3.f));
       uint8_t* p = row + x * 4;
       p[0] = p[1] = p[2] = B(shade);
-      p[3] = B(std::clamp(0.5f - d[x], 0.f, 1.f));
+      p[3] = B(Clamp01(0.5f - d[x]));
     }
   }
 }
@@ -169,12 +170,12 @@ void HighlightInto(const ShapeStyle& s, int w, int h, uint8_t* out, size_t pitch
       uint8_t* p = row + x * 4;
       p[0] = p[1] = p[2] = 255;
       // Outside the gloss: clear whatever the shape is there.
-      const float t = std::clamp(1.f - std::sqrt(dx2[x] + dy2), 0.f, 1.f);
+      const float t = Clamp01(1.f - std::sqrt(dx2[x] + dy2));
       if (t == 0.f) {
         p[3] = 0;
         continue;
       }
-      const float inside = std::clamp(0.5f - d[x], 0.f, 1.f);
+      const float inside = Clamp01(0.5f - d[x]);
       p[3] = B(inside * t * t * 0.55f);
     }
   }
