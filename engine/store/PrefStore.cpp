@@ -111,6 +111,8 @@ struct PrefStore::Impl {
   // (`sysErrno` gets the system's reason when there is one).
   int OpenAndLoad(const std::string& file, std::unordered_map<std::string, Value>& out, std::string& why,
                   int* sysErrno = nullptr) {
+    std::error_code sizeError;
+    const bool empty = std::filesystem::file_size(file, sizeError) == 0 || sizeError;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const char* step) {
       const int lastErrno = errno;
@@ -129,6 +131,9 @@ struct PrefStore::Impl {
       why = "open: the file or its folder may only be read";
       return rc;
     }
+    // A new, empty file holds nothing a torn write could spoil: its first page is written and synced
+    // straight, not through a rollback journal, before the log takes over (three syncs instead of six).
+    if (empty && (rc = Exec(db, "PRAGMA journal_mode=OFF")) != SQLITE_OK) return fail("journal");
     // A commit is on disk when COMMIT returns; a kill mid-commit leaves the previous state.
     if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail("journal");
     if ((rc = Exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail("sync");
