@@ -54,9 +54,11 @@ TextRequest Text::RequestAt(float scale) const {
   float size = fontSize_;
   req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
   if (autoShrink_) {
-    std::string key = text_ + "|" + std::to_string(fontSize_) + "|" + std::to_string(r.w) + "x" + std::to_string(r.h) +
-                      "|" + std::to_string(scale) + (wrap_ ? "w" : "") + (bold_ ? "b" : "") + family_;
-    if (key == fitKey_) {
+    const bool same = fitKey_.valid && fitKey_.fontSize == fontSize_ && fitKey_.w == r.w && fitKey_.h == r.h &&
+                      fitKey_.scale == scale && fitKey_.minSize == minSize_ && fitKey_.wrap == wrap_ &&
+                      fitKey_.bold == bold_ && fitKey_.outline == outline_ && fitKey_.align == align_ &&
+                      fitKey_.text == text_ && fitKey_.family == family_;
+    if (same) {
       size = fitSize_;
     } else {
       // Step the size down until the text fits its rectangle.
@@ -64,7 +66,7 @@ TextRequest Text::RequestAt(float scale) const {
         size = std::max(minSize_, size * 0.92f);
         req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
       }
-      fitKey_ = key;
+      fitKey_ = {text_, family_, fontSize_, r.w, r.h, scale, minSize_, outline_, align_, wrap_, bold_, true};
       fitSize_ = size;
     }
     req.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));

@@ -82,7 +82,14 @@ class Text : public Graphic {
   float outline_ = 0.f;
   std::string family_ = "Noto Sans";
   // The size auto-shrink settled on, kept while nothing that decides it changes.
-  mutable std::string fitKey_;
+  struct FitKey {
+    std::string text, family;
+    float fontSize = 0.f, w = 0.f, h = 0.f, scale = 0.f, minSize = 0.f, outline = 0.f;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = false, bold = false, valid = false;
+    bool operator==(const FitKey&) const = default;
+  };
+  mutable FitKey fitKey_;
   mutable float fitSize_ = 0.f;
   // The request for drawing at a scale, its font size settled.
   TextRequest RequestAt(float scale) const;

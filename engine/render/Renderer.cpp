@@ -126,11 +126,53 @@ void Renderer::SetClip(int x, int y, int w, int h) {
   SDL_RenderSetClipRect(sdl_, &r);
 }
 
+namespace {
+uint64_t MixWord(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+}  // namespace
+
+size_t Renderer::PicKeyHash::operator()(const PicKey& k) const {
+  uint64_t h = k.kind;
+  for (int64_t v : k.v) h = MixWord(h, static_cast<uint64_t>(v));
+  if (!k.file.empty()) h = MixWord(h, std::hash<std::string>{}(k.file));
+  return static_cast<size_t>(h);
+}
+
+size_t Renderer::TextHash::operator()(const TextRequest& r) const {
+  uint64_t h = std::hash<std::string>{}(r.text);
+  h = MixWord(h, std::hash<std::string>{}(r.family));
+  h = MixWord(h, static_cast<uint64_t>(r.pixelSize));
+  h = MixWord(h, static_cast<uint64_t>(r.wrapWidth));
+  h = MixWord(h, static_cast<uint64_t>(r.align) * 4 + static_cast<uint64_t>(r.bold));
+  h = MixWord(h, static_cast<uint64_t>(r.outline));
+  return static_cast<size_t>(h);
+}
+
+namespace {
+// The key of a shape's picture: sizes whole, corner radius and ring width to a quarter pixel.
+void ShapeKey(int64_t (&v)[10], const ShapeStyle& s, int w, int h) {
+  v[0] = static_cast<int64_t>(s.shape);
+  v[1] = w;
+  v[2] = h;
+  v[3] = std::lround(s.cornerRadius * 4);
+  v[4] = std::lround(s.ringWidth * 4);
+  v[5] = s.shaded;
+}
+// Colours to a thousandth.
+void ColourKey(int64_t* v, Color c) {
+  v[0] = std::lround(c.r * 1000.f);
+  v[1] = std::lround(c.g * 1000.f);
+  v[2] = std::lround(c.b * 1000.f);
+  v[3] = std::lround(c.a * 1000.f);
+}
+}  // namespace
+
 Texture* Renderer::ShapeTexture(const ShapeStyle& s, int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-  std::string key = std::to_string(static_cast<int>(s.shape)) + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" +
-                    std::to_string(std::lround(s.cornerRadius * 4)) + ":" + std::to_string(std::lround(s.ringWidth * 4)) +
-                    (s.shaded ? ":s" : "");
+  PicKey key;
+  ShapeKey(key.v, s, w, h);
   auto& e = shapes_[key];
   if (!e.tex) {
     e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) { shapes::RenderInto(s, w, h, px, pitch); });
@@ -148,12 +190,11 @@ int Ladder(int v) {
 }  // namespace
 
 Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, int& w, int& h) {
-  std::string key = std::to_string(static_cast<int>(style.shape)) + ":" + std::to_string(ew) + "x" + std::to_string(eh) +
-                    ":" + std::to_string(std::lround(style.cornerRadius * 4)) + ":" +
-                    std::to_string(std::lround(style.ringWidth * 4)) + (style.shaded ? ":s" : "");
-  auto it = asked_.find(key);
-  bool steady = it != asked_.end() && frame_ - it->second <= 1;
-  asked_[key] = frame_;
+  PicKey key;
+  ShapeKey(key.v, style, ew, eh);
+  auto [it, fresh] = asked_.try_emplace(key, frame_);
+  bool steady = !fresh && frame_ - it->second <= 1;
+  it->second = frame_;
   // The software renderer stretches pictures slowly (and a shape made for a small size costs little to
   // make), so small shapes are always made at the size shown there.
   bool exact = steady || (software_ && ew * eh <= kExactShapePixels);
@@ -169,8 +210,12 @@ Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, i
 
 Texture* Renderer::HighlightTexture(const ShapeStyle& s, int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-  std::string key = "hl" + std::to_string(static_cast<int>(s.shape)) + ":" + std::to_string(w) + "x" + std::to_string(h) +
-                    ":" + std::to_string(std::lround(s.cornerRadius * 4));
+  PicKey key;
+  key.kind = PicKey::Highlight;
+  key.v[0] = static_cast<int64_t>(s.shape);
+  key.v[1] = w;
+  key.v[2] = h;
+  key.v[3] = std::lround(s.cornerRadius * 4);
   auto& e = shapes_[key];
   if (!e.tex) {
     e.tex = Texture::Generated(w, h, [&](uint8_t* px, size_t pitch) { shapes::HighlightInto(s, w, h, px, pitch); });
@@ -180,9 +225,10 @@ Texture* Renderer::HighlightTexture(const ShapeStyle& s, int w, int h) {
 }
 
 Texture* Renderer::GradientTexture(Color top, Color bottom) {
-  auto q = [](float v) { return std::to_string(std::lround(v * 1000.f)); };
-  std::string key = "grad:" + q(top.r) + "," + q(top.g) + "," + q(top.b) + "," + q(top.a) + ":" + q(bottom.r) + "," +
-                    q(bottom.g) + "," + q(bottom.b) + "," + q(bottom.a);
+  PicKey key;
+  key.kind = PicKey::Gradient;
+  ColourKey(&key.v[0], top);
+  ColourKey(&key.v[4], bottom);
   auto& e = shapes_[key];
   if (!e.tex) {
     constexpr int kRows = 256;
@@ -207,10 +253,17 @@ Texture* Renderer::RadialTexture(Texture* picture, const ShapeStyle* style, int 
                                  bool clockwise, int origin) {
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   int q = static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * 1024.f));
-  std::string key = "pie:" + std::to_string(reinterpret_cast<uintptr_t>(picture)) + ":" +
-                    (style ? std::to_string(static_cast<int>(style->shape)) + ":" + std::to_string(std::lround(style->cornerRadius)) : "") +
-                    ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(q) + (clockwise ? "c" : "a") +
-                    std::to_string(origin);
+  PicKey key;
+  key.kind = PicKey::Pie;
+  key.v[0] = static_cast<int64_t>(reinterpret_cast<uintptr_t>(picture));
+  key.v[1] = style ? 1 : 0;
+  key.v[2] = style ? static_cast<int64_t>(style->shape) : 0;
+  key.v[3] = style ? std::lround(style->cornerRadius) : 0;
+  key.v[4] = w;
+  key.v[5] = h;
+  key.v[6] = q;
+  key.v[7] = clockwise;
+  key.v[8] = origin;
   auto& e = shapes_[key];
   if (!e.tex) {
     std::vector<uint8_t> px;
@@ -247,7 +300,11 @@ Texture* Renderer::RadialTexture(Texture* picture, const ShapeStyle* style, int 
 
 Texture* Renderer::SvgAt(const std::string& file, int w, int h) {
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  std::string key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + file;
+  PicKey key;
+  key.kind = PicKey::Svg;
+  key.v[0] = w;
+  key.v[1] = h;
+  key.file = file;
   auto& e = shapes_[key];
   if (!e.tex) e.tex = Texture::FromFile(file, w, h);
   e.lastUsed = frame_;
@@ -257,13 +314,15 @@ Texture* Renderer::SvgAt(const std::string& file, int w, int h) {
 Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool now) {
   SDL_Surface* src = picture.Surface();  // RGBA32
   if (!src) return nullptr;
-  std::string key = "tint:" + std::to_string(picture.Id()) + ":" +
-                    std::to_string((static_cast<uint32_t>(r) << 24) | (g << 16) | (b << 8) | a);
+  PicKey key;
+  key.kind = PicKey::Tint;
+  key.v[0] = static_cast<int64_t>(picture.Id());
+  key.v[1] = (static_cast<int64_t>(r) << 24) | (g << 16) | (b << 8) | a;
   auto found = shapes_.find(key);
   if (found == shapes_.end()) {
-    auto it = asked_.find(key);
-    bool steady = it != asked_.end() && frame_ - it->second <= 1;
-    asked_[key] = frame_;
+    auto [it, fresh] = asked_.try_emplace(key, frame_);
+    bool steady = !fresh && frame_ - it->second <= 1;
+    it->second = frame_;
     if (!steady && !now) {
       settled_ = false;  // the next frame draws the tinted copy
       return nullptr;
@@ -293,10 +352,12 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
 
 Texture* Renderer::GradientAt(Color top, Color bottom, int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
-  auto q = [](float v) { return std::to_string(std::lround(v * 1000.f)); };
-  std::string key = "grad" + std::to_string(w) + "x" + std::to_string(h) + ":" + q(top.r) + "," + q(top.g) + "," +
-                    q(top.b) + "," + q(top.a) + ":" + q(bottom.r) + "," + q(bottom.g) + "," + q(bottom.b) + "," +
-                    q(bottom.a);
+  PicKey key;
+  key.kind = PicKey::GradientAt;
+  ColourKey(&key.v[0], top);
+  ColourKey(&key.v[4], bottom);
+  key.v[8] = w;
+  key.v[9] = h;
   auto& e = shapes_[key];
   if (!e.tex) {
     // Filled in place, one colour per row: a full-screen one is megabytes, made while the first
@@ -324,14 +385,11 @@ Texture* Renderer::GradientAt(Color top, Color bottom, int w, int h) {
 
 Texture* Renderer::TextTexture(const TextRequest& r) {
   if (r.text.empty() || r.pixelSize <= 0) return nullptr;
-  std::string key = r.family + "|" + std::to_string(r.pixelSize) + "|" + (r.bold ? "b" : "r") + "|" +
-                    std::to_string(r.wrapWidth) + "|" + std::to_string(r.align) + "|" + std::to_string(r.outline) + "|" +
-                    r.text;
-  auto it = texts_.find(key);
+  auto it = texts_.find(r);
   if (it == texts_.end()) {
     Entry e;
     e.tex = Texture::FromSurface(text::Render(r));
-    it = texts_.emplace(key, std::move(e)).first;
+    it = texts_.emplace(r, std::move(e)).first;
   }
   it->second.lastUsed = frame_;
   return it->second.tex.get();
@@ -339,9 +397,10 @@ Texture* Renderer::TextTexture(const TextRequest& r) {
 
 size_t Renderer::CachedBytes() const {
   size_t bytes = 0;
-  for (auto* m : {&shapes_, &texts_})
-    for (auto& kv : *m)
-      if (kv.second.tex) bytes += kv.second.tex->HeldBytes();
+  for (auto& kv : shapes_)
+    if (kv.second.tex) bytes += kv.second.tex->HeldBytes();
+  for (auto& kv : texts_)
+    if (kv.second.tex) bytes += kv.second.tex->HeldBytes();
   return bytes;
 }
 
@@ -437,17 +496,23 @@ void Renderer::EndFrame() {
   // Animated sizes and tints can make a new picture every frame: bound the memory they hold.
   size_t bytes = CachedBytes();
   if (bytes > kCacheLimitBytes) {
-    std::vector<std::pair<int64_t, std::pair<std::unordered_map<std::string, Entry>*, std::string>>> old;
-    for (auto* m : {&shapes_, &texts_})
-      for (auto& kv : *m)
-        if (kv.second.lastUsed < frame_) old.push_back({kv.second.lastUsed, {m, kv.first}});
+    // The least recently used go first; the pictures, not the keys, are dropped here and their
+    // entries erased after.
+    std::vector<std::pair<int64_t, Entry*>> old;
+    auto collect = [&](auto& m) {
+      for (auto& kv : m)
+        if (kv.second.lastUsed < frame_ && kv.second.tex) old.push_back({kv.second.lastUsed, &kv.second});
+    };
+    collect(shapes_);
+    collect(texts_);
     std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& o : old) {
       if (bytes <= kCacheLimitBytes) break;
-      auto it = o.second.first->find(o.second.second);
-      if (it->second.tex) bytes -= it->second.tex->HeldBytes();
-      o.second.first->erase(it);
+      bytes -= o.second->tex->HeldBytes();
+      o.second->tex.reset();
     }
+    std::erase_if(shapes_, [](const auto& kv) { return !kv.second.tex; });
+    std::erase_if(texts_, [](const auto& kv) { return !kv.second.tex; });
   }
   ++frame_;
   if (frame_ % 60 != 0) return;
@@ -455,11 +520,11 @@ void Renderer::EndFrame() {
     if (frame_ - it->second > 2) it = asked_.erase(it);
     else ++it;
   }
-  for (auto* m : {&shapes_, &texts_})
-    for (auto it = m->begin(); it != m->end();) {
-      if (frame_ - it->second.lastUsed > kKeepFrames) it = m->erase(it);
-      else ++it;
-    }
+  auto age = [&](auto& m) {
+    std::erase_if(m, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  };
+  age(shapes_);
+  age(texts_);
 }
 
 // ---------------- software frames ----------------
@@ -490,10 +555,15 @@ SDL_Rect BoxOf(const float* xs, const float* ys, int n) {
   return {ix, iy, static_cast<int>(std::ceil(x1)) + 2 - ix, static_cast<int>(std::ceil(y1)) + 2 - iy};
 }
 uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + (h >> 29); }
+// Word by word: a step's hash is taken for every step of every frame.
 template <class T> uint64_t MixBytes(uint64_t h, const T& v) {
-  unsigned char b[sizeof(T)];
+  unsigned char b[(sizeof(T) + 7) / 8 * 8] = {};
   std::memcpy(b, &v, sizeof(T));
-  for (unsigned char c : b) h = Mix(h, c);
+  for (size_t i = 0; i < sizeof b; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, b + i, 8);
+    h = Mix(h, w);
+  }
   return h;
 }
 // At most this many separate places are painted again; more are joined into one.
@@ -547,12 +617,15 @@ void Renderer::SoftFan(const SDL_Vertex* v, int count) {
   Cmd c;
   c.kind = Cmd::Fan;
   c.count = static_cast<uint32_t>(count);
-  std::vector<float> xs(count), ys(count);
-  for (int i = 0; i < count; ++i) {
-    xs[i] = v[i].position.x;
-    ys[i] = v[i].position.y;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
   }
-  c.bounds = BoxOf(xs.data(), ys.data(), count);
+  const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+  c.bounds = BoxOf(xs, ys, 2);
   Record(c, v);
 }
 
@@ -625,7 +698,8 @@ void Renderer::Execute(const Cmd& c, const Recording& r, const SDL_Rect* within)
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
       break;
     case Cmd::Fan: {
-      std::vector<int> idx;
+      std::vector<int>& idx = fanIndices_;
+      idx.clear();
       for (uint32_t i = 1; i + 1 < c.count; ++i)
         for (uint32_t k : {0u, i, i + 1}) idx.push_back(static_cast<int>(k));
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);

@@ -33,6 +33,7 @@ struct TextRequest {
   int wrapWidth = 0;  // pixels, 0 = no wrapping
   int align = 0;      // 0 left, 1 centre, 2 right (wrapped lines)
   int outline = 0;    // pixels
+  bool operator==(const TextRequest&) const = default;
 };
 
 class Renderer {
@@ -158,9 +159,23 @@ class Renderer {
     std::shared_ptr<Texture> tex;
     int64_t lastUsed = 0;
   };
-  std::unordered_map<std::string, Entry> shapes_;
-  std::unordered_map<std::string, int64_t> asked_;  // exact shape sizes and tints: frame last asked
-  std::unordered_map<std::string, Entry> texts_;
+  // A made picture's key: its kind and the whole numbers that tell it apart (built without allocating,
+  // as every drawn shape and tint looks its picture up every frame).
+  struct PicKey {
+    enum Kind : uint32_t { Shape = 1, Highlight, Gradient, GradientAt, Pie, Svg, Tint } kind = Shape;
+    int64_t v[10]{};
+    std::string file;  // SVG pictures
+    bool operator==(const PicKey&) const = default;
+  };
+  struct PicKeyHash {
+    size_t operator()(const PicKey& k) const;
+  };
+  struct TextHash {
+    size_t operator()(const TextRequest& r) const;
+  };
+  std::unordered_map<PicKey, Entry, PicKeyHash> shapes_;
+  std::unordered_map<PicKey, int64_t, PicKeyHash> asked_;  // exact shape sizes and tints: frame last asked
+  std::unordered_map<TextRequest, Entry, TextHash> texts_;
   struct Batch {
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -203,6 +218,7 @@ class Renderer {
   void PaintRecording();
   void CompareRecording();
   std::string Describe(const Cmd& c, const Recording& r, size_t index) const;
+  std::vector<int> fanIndices_;  // kept between fans
   bool recording_ = false;
   bool settled_ = true;      // nothing in the frame being recorded was chosen for it alone
   bool lastSettled_ = false;
