@@ -498,51 +498,68 @@ struct WorldItem {
   int layer, order;
   float z;
   size_t index;
+  Affine2 world;
 };
-void CollectWorld(Node& n, std::vector<WorldItem>& out) {
+// World graphics with the world matrix of their node, built on the way down.
+void CollectWorld(Node& n, const Affine2* parentWorld, std::vector<WorldItem>& out) {
   ++SceneRegistry::Get().Work().nodesWalked;
   if (!n.ActiveSelf()) return;
   if (n.FirstOfKind(Component::kCanvas, false)) return;
+  const Affine2 local = n.LocalMatrix();
+  const Affine2 world = parentWorld ? *parentWorld * local : local;
   float z = -1.f;
   bool zKnown = false;
   if (n.ComponentKinds() & Component::kGraphic) for (auto& c : n.Components()) {
     if (!(c->Kinds() & Component::kGraphic) || !c->Enabled()) continue;
     auto* g = static_cast<Graphic*>(c.get());
     if (!zKnown) {
-      z = n.Position().z;
+      z = n.WorldZ();
       zKnown = true;
     }
-    out.push_back({g, g->SortingLayer(), g->SortingOrder(), z, out.size()});
+    out.push_back({g, g->SortingLayer(), g->SortingOrder(), z, out.size(), world});
   }
-  for (auto& ch : n.Children()) CollectWorld(*ch, out);
+  for (auto& ch : n.Children()) CollectWorld(*ch, &world, out);
 }
 
-void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, float alpha, SDL_Rect clip, bool clipped) {
+// A canvas tree, each node's world matrix and rectangle handed down to its children.
+void DrawUi(Node& n, Renderer& r, const Affine2& canvasToScreen, const Affine2& world, const RectF* rect, float alpha,
+            SDL_Rect clip, bool clipped) {
   ++SceneRegistry::Get().Work().nodesWalked;
   if (!n.ActiveSelf()) return;
   if (auto* g = static_cast<CanvasGroup*>(n.FirstOfKind(Component::kCanvasGroup, false)); g && g->Enabled())
     alpha *= g->Alpha();
   if (alpha <= 0.f) return;
-  Affine2 m = canvasToScreen * n.WorldMatrix();
+  Affine2 m = canvasToScreen * world;
   if (n.ComponentKinds() & Component::kGraphic) {
     if (r.Labelling()) r.SetStepLabel(n.Path());
     for (auto& c : n.Components())
       if ((c->Kinds() & Component::kGraphic) && c->Enabled()) static_cast<Graphic*>(c.get())->Draw(DrawContext(r, m, alpha));
   }
-  if (n.FirstOfKind(Component::kScrollArea, false) && n.Rect()) {
-    RectF lr = n.Rect()->LocalRect();
+  auto children = [&](SDL_Rect childClip, bool childClipped) {
+    for (auto& ch : n.Children()) {
+      if (!ch->ActiveSelf()) {
+        ++SceneRegistry::Get().Work().nodesWalked;
+        continue;
+      }
+      const RectF childRect = ch->Rect() ? ch->Rect()->LocalRectIn(rect) : RectF{};
+      const Affine2 childWorld = world * ch->LocalMatrixIn(rect);
+      DrawUi(*ch, r, canvasToScreen, childWorld, ch->Rect() ? &childRect : nullptr, alpha, childClip, childClipped);
+    }
+  };
+  if (n.FirstOfKind(Component::kScrollArea, false) && rect) {
+    const RectF& lr = *rect;
     Vec2 p0 = m.Apply({lr.x, lr.y + lr.h}), p1 = m.Apply({lr.x + lr.w, lr.y});
     SDL_Rect mine{static_cast<int>(std::floor(std::min(p0.x, p1.x))), static_cast<int>(std::floor(std::min(p0.y, p1.y))),
                   static_cast<int>(std::ceil(std::fabs(p1.x - p0.x))), static_cast<int>(std::ceil(std::fabs(p1.y - p0.y)))};
     SDL_Rect inter = mine;
     if (clipped && !SDL_IntersectRect(&clip, &mine, &inter)) return;
     r.SetClip(inter.x, inter.y, inter.w, inter.h);
-    for (auto& ch : n.Children()) DrawUi(*ch, r, canvasToScreen, alpha, inter, true);
+    children(inter, true);
     if (clipped) r.SetClip(clip.x, clip.y, clip.w, clip.h);
     else r.SetClip(0, 0, 0, 0);
     return;
   }
-  for (auto& ch : n.Children()) DrawUi(*ch, r, canvasToScreen, alpha, clip, clipped);
+  children(clip, clipped);
 }
 }  // namespace
 
@@ -568,17 +585,23 @@ void Engine::DrawScene(Renderer& r) {
 void Engine::DrawWalk(Renderer& r, Camera& camera) {
   Camera* cam = &camera;
   r.Clear(cam->BackgroundColor());
-  auto canvases = SortedCanvases(*root_);
+  // Copies (drawing must not see the lists change under it) kept between frames: no allocation a frame.
+  static std::vector<Canvas*> canvases;
+  static std::vector<WorldItem> items;
+  const auto& live = SceneRegistry::Get().Canvases(*root_);
+  canvases.assign(live.begin(), live.end());
   auto drawCanvas = [&](Canvas* c) {
     float s = c->ScaleFactor();
     Affine2 c2s{s, 0.f, 0.f, -s, r.Width() * 0.5f, r.Height() * 0.5f};
-    DrawUi(*c->GetNode(), r, c2s, 1.f, SDL_Rect{}, false);
+    Node& n = *c->GetNode();
+    const RectF rect = n.Rect() ? n.Rect()->LocalRect() : RectF{};
+    DrawUi(n, r, c2s, n.WorldMatrix(), n.Rect() ? &rect : nullptr, 1.f, SDL_Rect{}, false);
   };
   for (Canvas* c : canvases)
     if (c->SortOrder() < 0) drawCanvas(c);
   {
-    std::vector<WorldItem> items;
-    CollectWorld(*root_, items);
+    items.clear();
+    CollectWorld(*root_, nullptr, items);
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
@@ -591,7 +614,7 @@ void Engine::DrawWalk(Renderer& r, Camera& camera) {
     for (auto& it : items) {
       Node* n = it.g->GetNode();
       if (r.Labelling()) r.SetStepLabel(n->Path());
-      it.g->Draw(DrawContext(r, w2s * n->WorldMatrix(), CanvasGroup::AlphaAt(n)));
+      it.g->Draw(DrawContext(r, w2s * it.world, CanvasGroup::AlphaAt(n)));
     }
   }
   for (Canvas* c : canvases)

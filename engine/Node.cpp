@@ -52,6 +52,8 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Affine2::Trs(Vec2 t, float degrees, Vec2 s) {
+  // cos 0 and sin 0 exactly, zeros signed as the products below sign them.
+  if (degrees == 0.f && !std::signbit(degrees)) return Affine2{s.x, 0.f * s.x, -0.f * s.y, s.y, t.x, t.y};
   float rad = degrees * kDegToRad;
   float cs = std::cos(rad), sn = std::sin(rad);
   return Affine2{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
@@ -334,17 +336,26 @@ Affine2 Node::LocalMatrix() const {
   return Affine2::Trs({p.x, p.y}, rotation_, {scale_.x, scale_.y});
 }
 
+Affine2 Node::LocalMatrixIn(const RectF* parentRect) const {
+  Vec2 p{position_.x, position_.y};
+  if (rect_) p = rect_->AnchorReferenceIn(parentRect) + rect_->AnchoredPosition();
+  return Affine2::Trs(p, rotation_, {scale_.x, scale_.y});
+}
+
 Affine2 Node::WorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (const Node* n = parent_; n; n = n->parent_) m = n->LocalMatrix() * m;
-  return m;
+  // From the root down, as a walk down the tree builds it.
+  return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 Vec3 Node::Position() const {
   Affine2 m = WorldMatrix();
+  return {m.tx, m.ty, WorldZ()};
+}
+
+float Node::WorldZ() const {
   float z = 0.f;
-  for (const Node* n = this; n; n = n->parent_) z += n->LocalPosition().z;
-  return {m.tx, m.ty, z};
+  for (const Node* n = this; n; n = n->parent_) z += n->position_.z;
+  return z;
 }
 
 void Node::SetPosition(Vec3 p) {

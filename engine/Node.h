@@ -17,6 +17,7 @@ namespace eng {
 class Node;
 class RectTransform;
 class PointerHandler;
+struct RectF;
 
 // Moves on whenever anything a frame shows may have changed. Every setter of what is drawn touches it
 // when its value really changes (a tween holding still does not) on a node that can show (active in
@@ -176,6 +177,8 @@ class Node {
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 p);
   Vec3 Position() const;
+  // Position().z alone.
+  float WorldZ() const;
   void SetPosition(Vec3 p);
   float LocalRotation() const { return rotation_; }
   void SetLocalRotation(float degrees) { Put(rotation_, degrees); }
@@ -184,7 +187,11 @@ class Node {
   void SetLocalScale(Vec3 s) { Put(scale_, s); }
   Vec3 LossyScale() const;
   Affine2 LocalMatrix() const;
+  // The parent's world matrix times this node's local one.
   Affine2 WorldMatrix() const;
+  // LocalMatrix given the parent's rectangle (null: the parent is not a UI node), for walks down the
+  // tree that have it at hand: the same figures without climbing to the root.
+  Affine2 LocalMatrixIn(const RectF* parentRect) const;
   Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
   Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
 

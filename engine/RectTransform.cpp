@@ -14,10 +14,11 @@ Vec2 RectTransform::ParentSize() const {
   return p->Rect()->Size();
 }
 
-Vec2 RectTransform::Size() const {
-  Vec2 ps = ParentSize();
+Vec2 RectTransform::SizeIn(Vec2 ps) const {
   return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
+
+Vec2 RectTransform::Size() const { return SizeIn(ParentSize()); }
 
 void RectTransform::SetSize(Vec2 size) {
   Vec2 ps = ParentSize();
@@ -34,17 +35,28 @@ void RectTransform::SetStretch(Vec2 offsetMin, Vec2 offsetMax) {
                   offsetMin.y * (1.f - pivot_.y) - offsetMax.y * pivot_.y});
 }
 
+RectF RectTransform::LocalRectIn(const RectF* parentRect) const {
+  Vec2 s = SizeIn(parentRect ? Vec2{parentRect->w, parentRect->h} : Vec2{});
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
 RectF RectTransform::LocalRect() const {
   Vec2 s = Size();
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const RectF* parentRect) const {
+  if (!parentRect) return {};
+  const RectF& pr = *parentRect;
+  Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+  return {pr.x + pr.w * a.x, pr.y + pr.h * a.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
   Node* p = node_->Parent();
   if (!p || !p->Rect()) return {};
   RectF pr = p->Rect()->LocalRect();
-  Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x, anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
-  return {pr.x + pr.w * a.x, pr.y + pr.h * a.y};
+  return AnchorReferenceIn(&pr);
 }
 
 }  // namespace eng

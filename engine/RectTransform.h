@@ -51,6 +51,11 @@ class RectTransform {
   Vec2 ParentSize() const;
   // The anchor reference point in the parent's local space: local position = it + anchored position.
   Vec2 AnchorReference() const;
+  // The same given the parent's rectangle (null: the parent is not a UI node), for a walk down the
+  // tree that has it at hand; the figures are those of the calls above.
+  Vec2 SizeIn(Vec2 parentSize) const;
+  RectF LocalRectIn(const RectF* parentRect) const;
+  Vec2 AnchorReferenceIn(const RectF* parentRect) const;
   Node* GetNode() const { return node_; }
 
   // Moves on whenever anything a layout reads may have changed: a rectangle's values, a node's

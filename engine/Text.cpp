@@ -42,9 +42,10 @@ Vec2 Text::PreferredSize(float maxWidth) const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-TextRequest Text::RequestAt(float scale) const {
+const TextRequest& Text::RequestAt(float scale) const {
   RectF r = Bounds();
-  TextRequest req;
+  if (!request_) request_ = std::make_shared<TextRequest>();
+  TextRequest& req = *request_;
   req.text = text_;
   req.family = family_;
   req.bold = bold_;
@@ -87,7 +88,7 @@ RectF Place(RectF r, TextAlign align, float tw, float th) {
 Text::Drawn Text::DrawnAt(float scale) const {
   Drawn out;
   if (text_.empty() || scale <= 0.f) return out;
-  const TextRequest req = RequestAt(scale);
+  const TextRequest& req = RequestAt(scale);
   out.pixelSize = req.pixelSize;
   const RectF r = Bounds();
   int tw = 0, th = 0;
@@ -103,7 +104,7 @@ void Text::Draw(const DrawContext& ctx) {
   if (c.a <= 0.f) return;
   float scale = ctx.PixelScale();
   if (scale <= 0.f) return;
-  const TextRequest req = RequestAt(scale);
+  const TextRequest& req = RequestAt(scale);
   Texture* tex = ctx.GetRenderer().TextTexture(req);
   if (!tex) return;
   RectF at = Place(Bounds(), align_, static_cast<float>(tex->Width()) / scale, static_cast<float>(tex->Height()) / scale);

@@ -1,6 +1,7 @@
 #pragma once
 // A UI text: UTF-8, shaped by SDL2_ttf with a font found through fontconfig (one per script),
 // right-to-left runs ordered with fribidi, aligned inside its node's rectangle, optionally wrapped.
+#include <memory>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -91,8 +92,10 @@ class Text : public Graphic {
   };
   mutable FitKey fitKey_;
   mutable float fitSize_ = 0.f;
-  // The request for drawing at a scale, its font size settled.
-  TextRequest RequestAt(float scale) const;
+  // The request for drawing at a scale, its font size settled: kept in the text, whose strings are
+  // copied into it without allocating once it has held them.
+  const TextRequest& RequestAt(float scale) const;
+  mutable std::shared_ptr<TextRequest> request_;
 };
 
 }  // namespace eng

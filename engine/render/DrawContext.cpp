@@ -55,7 +55,7 @@ void DrawContext::DrawTexture(Texture& tex, RectF local, Color tint, RectF src) 
 void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool bakeTint) const {
   SDL_Renderer* sdl = renderer_.Sdl();
   Texture* texp = &texIn;
-  if (!Visible(local)) return;
+  if (!bakeTint && !Visible(local)) return;  // a shape's picture: DrawShape has just asked
   if (!texIn.SvgSource().empty() && src.w <= 0.f) {
     // Vector art: rasterise at the size it is shown rather than stretching its natural size.
     float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);

@@ -78,12 +78,14 @@ uint64_t Renderer::GenerationOf(SDL_Renderer* sdl) {
 }
 
 int Renderer::Width() const {
+  if (inFrame_) return frameSize_[0];  // asked for by every drawn picture
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   return w;
 }
 
 int Renderer::Height() const {
+  if (inFrame_) return frameSize_[1];
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   return h;
@@ -91,6 +93,10 @@ int Renderer::Height() const {
 
 void Renderer::Clear(Color c) {
   used_ = 0;  // anything still queued would be painted over
+  inFrame_ = false;
+  frameSize_[0] = Width();
+  frameSize_[1] = Height();
+  inFrame_ = true;
   const SDL_Color clear{static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
                         static_cast<Uint8>(std::lround(c.b * 255)), 255};
   if (software_) {
@@ -134,10 +140,11 @@ uint64_t MixWord(uint64_t h, uint64_t v) {
 }  // namespace
 
 size_t Renderer::PicKeyHash::operator()(const PicKey& k) const {
+  // Small whole numbers mostly: cheap steps, then one thorough mix.
   uint64_t h = k.kind;
-  for (int64_t v : k.v) h = MixWord(h, static_cast<uint64_t>(v));
-  if (!k.file.empty()) h = MixWord(h, std::hash<std::string>{}(k.file));
-  return static_cast<size_t>(h);
+  for (int64_t v : k.v) h = ((h << 7) | (h >> 57)) ^ static_cast<uint64_t>(v);
+  if (!k.file.empty()) h ^= std::hash<std::string>{}(k.file);
+  return static_cast<size_t>(MixWord(MixWord(0, h), h >> 32));
 }
 
 size_t Renderer::TextHash::operator()(const TextRequest& r) const {
@@ -486,6 +493,7 @@ bool Renderer::HoldsFrameOf(const SceneMark& mark) const {
 }
 
 void Renderer::EndFrame() {
+  inFrame_ = false;
   Flush();
   if (Recordable() && checking_) {
     // As a frame left alone: the caches neither age nor count it.
@@ -715,7 +723,8 @@ void Renderer::PaintRecording() {
   const int W = cur_.width, H = cur_.height;
   const bool whole = !lastValid_ || last_.width != W || last_.height != H ||
                      std::memcmp(&last_.clear, &cur_.clear, sizeof(SDL_Color)) != 0;
-  std::vector<SDL_Rect> damage;
+  std::vector<SDL_Rect>& damage = damage_;
+  damage.clear();
   if (whole) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, cur_.clear.r, cur_.clear.g, cur_.clear.b, cur_.clear.a);

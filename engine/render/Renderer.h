@@ -218,7 +218,10 @@ class Renderer {
   void PaintRecording();
   void CompareRecording();
   std::string Describe(const Cmd& c, const Recording& r, size_t index) const;
-  std::vector<int> fanIndices_;  // kept between fans
+  std::vector<int> fanIndices_;   // kept between fans
+  std::vector<SDL_Rect> damage_;  // and frames
+  bool inFrame_ = false;  // between Clear and EndFrame, whose target keeps frameSize_
+  int frameSize_[2]{};
   bool recording_ = false;
   bool settled_ = true;      // nothing in the frame being recorded was chosen for it alone
   bool lastSettled_ = false;
