@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VialynRun.h"
+#include "engine/store/PrefStore.h"
 
 namespace {
 using vialyn_run::Result;
@@ -127,6 +128,36 @@ TEST(GameBinary, TextsFollowTheLocaleUnlessLangIsGiven) {
   ASSERT_EQ(flagged.code, 0) << flagged.err;
   EXPECT_EQ(nlohmann::json::parse(fromEnv.out)["lang"], "pt-BR");
   EXPECT_EQ(nlohmann::json::parse(flagged.out)["lang"], "ar");
+}
+
+// A new player's records are written once the first frame shows (or at the quit of a run that ends on
+// it), and the next start reads them: nothing of the first start is lost to the later commit.
+TEST(GameBinary, ANewPlayersFirstStartInAWindowIsKeptForTheNextStart) {
+  for (const char* frames : {"--frames 1", "--frames 4"}) {
+    SCOPED_TRACE(frames);
+    vialyn_run::Player player("window_first_start");
+    Result first = player.RunInWindow(std::string(frames) + " --seed 5");
+    ASSERT_EQ(first.code, 0) << first.err;
+    {
+      eng::PrefStore store;
+      ASSERT_TRUE(store.Open((player.DataDir() / "prefs.sqlite").string()));
+      EXPECT_TRUE(store.HasKey("UserData_RELEASE"));
+      EXPECT_TRUE(store.HasKey("zelko.identity.first_open"));
+    }
+    // The new player's grants are made once: the second start is not a first start again.
+    auto grants = [&] {
+      const std::string analytics = Slurp(player.DataDir() / "analytics.jsonl");
+      size_t n = 0;
+      for (size_t at = analytics.find("\"item_name\":\"first_open\""); at != std::string::npos;
+           at = analytics.find("\"item_name\":\"first_open\"", at + 1))
+        ++n;
+      return n;
+    };
+    const size_t granted = grants();
+    EXPECT_GT(granted, 0u);
+    ASSERT_EQ(player.Run("--frames 1").code, 0);
+    EXPECT_EQ(grants(), granted);
+  }
 }
 
 TEST(GameBinary, AColdStartRecordsInOrderWithTheFirstLevelSentAndWritesNoLogWithTheSwitchOff) {

@@ -49,9 +49,13 @@ class Player {
     std::ofstream(dir_ / "remote.json") << overrides.dump();
     remote_ = " --remote-config " + (dir_ / "remote.json").string();
   }
-  Result Run(const std::string& args, const std::string& script = "") const {
-    std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --headless --data-dir " + DataDir().string() + remote_ +
-                      " " + args;
+  Result Run(const std::string& args, const std::string& script = "") const { return Launch("--headless " + args, script); }
+  // In a window (the tests' dummy video driver), as a player starts the game.
+  Result RunInWindow(const std::string& args, const std::string& script = "") const { return Launch(args, script); }
+
+ private:
+  Result Launch(const std::string& args, const std::string& script) const {
+    std::string cmd = std::string(VIALYN_BIN_DIR) + "/vialyn --data-dir " + DataDir().string() + remote_ + " " + args;
     if (!script.empty()) {
       std::ofstream(dir_ / "run.script") << script;
       cmd += " --script " + (dir_ / "run.script").string();
@@ -61,7 +65,6 @@ class Player {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
   }
 
- private:
   fs::path dir_;
   std::string remote_;
 };
