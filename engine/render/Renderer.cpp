@@ -92,6 +92,17 @@ int Renderer::Height() const {
 }
 
 void Renderer::Clear(Color c) {
+  if (lastDrawn_ >= 0 && lastDrawn_ != frame_ - 1) {
+    // After frames kept as they were: the pictures on show were in use all along, as if asked for
+    // in each of those frames.
+    for (auto& kv : asked_)
+      if (kv.second == lastDrawn_) kv.second = frame_ - 1;
+    for (auto& kv : shapes_)
+      if (kv.second.lastUsed == lastDrawn_) kv.second.lastUsed = frame_ - 1;
+    for (auto& kv : texts_)
+      if (kv.second.lastUsed == lastDrawn_) kv.second.lastUsed = frame_ - 1;
+    lastDrawn_ = frame_ - 1;
+  }
   used_ = 0;  // anything still queued would be painted over
   inFrame_ = false;
   frameSize_[0] = Width();
@@ -200,7 +211,7 @@ Texture* Renderer::ShapeFor(const ShapeStyle& style, int ew, int eh, float& k, i
   PicKey key;
   ShapeKey(key.v, style, ew, eh);
   auto [it, fresh] = asked_.try_emplace(key, frame_);
-  bool steady = !fresh && frame_ - it->second <= 1;
+  bool steady = !fresh && Recent(it->second);
   it->second = frame_;
   // The software renderer stretches pictures slowly (and a shape made for a small size costs little to
   // make), so small shapes are always made at the size shown there.
@@ -328,7 +339,7 @@ Texture* Renderer::Tinted(Texture& picture, uint8_t r, uint8_t g, uint8_t b, uin
   auto found = shapes_.find(key);
   if (found == shapes_.end()) {
     auto [it, fresh] = asked_.try_emplace(key, frame_);
-    bool steady = !fresh && frame_ - it->second <= 1;
+    bool steady = !fresh && Recent(it->second);
     it->second = frame_;
     if (!steady && !now) {
       settled_ = false;  // the next frame draws the tinted copy
@@ -496,8 +507,11 @@ void Renderer::EndFrame() {
   inFrame_ = false;
   Flush();
   if (Recordable() && checking_) {
-    // As a frame left alone: the caches neither age nor count it.
+    // As a frame left alone, this one having asked for the same pictures as the last one drawn.
     CompareRecording();
+    lastDrawn_ = frame_;
+    ++frame_;
+    Age();
     return;
   }
   if (Recordable()) PaintRecording();
@@ -522,14 +536,25 @@ void Renderer::EndFrame() {
     std::erase_if(shapes_, [](const auto& kv) { return !kv.second.tex; });
     std::erase_if(texts_, [](const auto& kv) { return !kv.second.tex; });
   }
+  lastDrawn_ = frame_;
   ++frame_;
+  Age();
+}
+
+void Renderer::KeepLastFrame() {
+  repainted_ = 0;
+  ++frame_;
+  Age();
+}
+
+void Renderer::Age() {
   if (frame_ % 60 != 0) return;
-  for (auto it = asked_.begin(); it != asked_.end();) {
-    if (frame_ - it->second > 2) it = asked_.erase(it);
-    else ++it;
-  }
+  // What the frame on show uses stays, however long it has been kept.
+  std::erase_if(asked_, [&](const auto& kv) { return frame_ - kv.second > 2 && kv.second != lastDrawn_; });
   auto age = [&](auto& m) {
-    std::erase_if(m, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+    std::erase_if(m, [&](const auto& kv) {
+      return frame_ - kv.second.lastUsed > kKeepFrames && kv.second.lastUsed != lastDrawn_;
+    });
   };
   age(shapes_);
   age(texts_);

@@ -128,8 +128,9 @@ class Renderer {
     mark_ = mark;
     marked_ = true;
   }
-  // A frame left as the last one: nothing recorded, nothing painted.
-  void KeepLastFrame() { repainted_ = 0; }
+  // A frame left as the last one: nothing recorded or painted. It counts as a frame for the caches,
+  // as if it had asked for the pictures of the frame on show again.
+  void KeepLastFrame();
   // Checks: the next frame (Clear to EndFrame) is recorded and compared step by step with the last one
   // instead of painted; CheckFault then names the first difference (empty when there was none).
   void BeginCheck() { checking_ = true; }
@@ -154,7 +155,11 @@ class Renderer {
   uint64_t generation_;
   bool software_ = false;
   int clip_[4]{0, 0, 0, 0};
-  int64_t frame_ = 0;
+  int64_t frame_ = 0;      // frames drawn and kept
+  int64_t lastDrawn_ = -1;  // the last frame drawn: its pictures are those on show
+  // Asked for in the frame before this one, or in the frame on show (kept since).
+  bool Recent(int64_t asked) const { return frame_ - asked <= 1 || asked == lastDrawn_; }
+  void Age();  // drops pictures long unused, every 60 frames
   struct Entry {
     std::shared_ptr<Texture> tex;
     int64_t lastUsed = 0;

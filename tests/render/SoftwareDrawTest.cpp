@@ -481,3 +481,35 @@ TEST_F(SoftwareDraw, AStillSceneIsNotGoneThroughAndEveryKindOfChangeIsDrawnTheNe
   EXPECT_GT(WalkedSince(walked), 0u);
   EXPECT_EQ(kept.At(5, 5).r, kept.At(150, 5).r) << "the fill drawn outside a frame is painted over";
 }
+
+TEST_F(SoftwareDraw, AFrameKeptForLongLetsGoOfPicturesNoLongerShownAndKeepsThoseOnShow) {
+  // A translucent ball (drawn through a tinted copy of its picture) and a large panel that goes away.
+  Sprite* ball = AddShape(Shape::Circle, {0.5f, 0.5f}, {0.9f, 0.3f, 0.1f, 0.6f});
+  Sprite* panel = AddShape(Shape::RoundedRect, {1.5f, 1.5f}, {0.2f, 0.7f, 0.3f, 1.f});
+  panel->SetShape(Shape::RoundedRect, 0.2f);
+  Frame f(SDL_PIXELFORMAT_ARGB8888);
+  for (int i = 0; i < 3; ++i) f.Draw();
+  const size_t withPanel = f.renderer->CachedBytes();
+  panel->GetNode()->SetActive(false);
+  f.Draw();
+  f.Draw();
+  uint64_t walked = 0;
+  WalkedSince(walked);
+  for (int i = 0; i < 300; ++i) f.Draw();  // five seconds held still
+  EXPECT_EQ(WalkedSince(walked), 0u);
+  EXPECT_LT(f.renderer->CachedBytes(), withPanel - 150u * 150u * 4u) << "the panel's 150 x 150 picture is let go";
+  // The ball's pictures were kept all along: a move makes none again (picture ids are handed out in
+  // order), and the frame after it is kept.
+  const uint8_t px[4] = {0, 0, 0, 0};
+  const uint64_t before = Texture::FromRgba(1, 1, px)->Id();
+  ball->GetNode()->SetLocalPosition({0.3f, 0.2f, 0.f});
+  f.Draw();
+  EXPECT_EQ(Texture::FromRgba(1, 1, px)->Id(), before + 1) << "a picture on show was made again";
+  WalkedSince(walked);
+  f.Draw();
+  EXPECT_EQ(WalkedSince(walked), 0u);
+  Frame fresh(SDL_PIXELFORMAT_ARGB8888);
+  fresh.Draw();
+  fresh.Draw();
+  EXPECT_EQ(std::memcmp(f.surface->pixels, fresh.surface->pixels, static_cast<size_t>(200 * f.surface->pitch)), 0);
+}
