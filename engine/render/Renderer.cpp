@@ -273,7 +273,7 @@ Texture* Renderer::RadialTexture(Texture* picture, const ShapeStyle* style, int 
   int q = static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * 1024.f));
   PicKey key;
   key.kind = PicKey::Pie;
-  key.v[0] = static_cast<int64_t>(reinterpret_cast<uintptr_t>(picture));
+  key.v[0] = picture ? static_cast<int64_t>(picture->Id()) : 0;  // an address is reused once freed; an id is not
   key.v[1] = style ? 1 : 0;
   key.v[2] = style ? static_cast<int64_t>(style->shape) : 0;
   key.v[3] = style ? std::lround(style->cornerRadius) : 0;
