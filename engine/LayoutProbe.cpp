@@ -19,26 +19,14 @@ namespace eng {
 namespace {
 
 ScreenRect Bound(const Affine2& m, RectF r) {
-  const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-                     m.Apply({r.x + r.w, r.y + r.h})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vec2& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const Box2 box = m.BoxOf(r);
+  return {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
 }
 
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-float Scale(const Affine2& m) {
-  return (std::sqrt(m.a * m.a + m.b * m.b) + std::sqrt(m.c * m.c + m.d * m.d)) * 0.5f;
 }
 
 const char* ShapeName(const ShapeStyle& s) {
@@ -77,7 +65,7 @@ void ItemsOf(Node& n, const Affine2& m, float alpha, bool clipped, const ScreenR
       it.color = drawn;
       if (auto* t = dynamic_cast<Text*>(g)) {
         if (t->GetText().empty()) continue;
-        const Text::Drawn d = t->DrawnAt(Scale(m));
+        const Text::Drawn d = t->DrawnAt(m.MeanScale());
         it.kind = LayoutItem::Kind::Text;
         it.text = t->GetText();
         it.glyphPx = d.pixelSize;

@@ -2,6 +2,8 @@
 // Scene nodes: a tree of named objects with a transform, an active flag and components.
 // A parent owns its children; components are owned by their node. Destruction through Destroy() is
 // deferred to the end of the frame so that code running in this frame never sees a dangling node.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,7 +19,6 @@ namespace eng {
 class Node;
 class RectTransform;
 class PointerHandler;
-struct RectF;
 
 // Moves on whenever anything a frame shows may have changed. Every setter of what is drawn touches it
 // when its value really changes (a tween holding still does not) on a node that can show (active in
@@ -46,6 +47,23 @@ struct Affine2 {
   Affine2 operator*(const Affine2& o) const;
   Affine2 Inverse() const;
   static Affine2 Trs(Vec2 t, float degrees, Vec2 s);
+  // How far one unit reaches along each mapped axis, and the mean of the two: the pixels a unit of a
+  // picture covers on screen.
+  float ScaleX() const { return std::sqrt(a * a + b * b); }
+  float ScaleY() const { return std::sqrt(c * c + d * d); }
+  float MeanScale() const { return (ScaleX() + ScaleY()) * 0.5f; }
+  // The upright box that holds r once mapped.
+  Box2 BoxOf(RectF r) const {
+    const Vec2 p[4] = {Apply({r.x, r.y}), Apply({r.x + r.w, r.y}), Apply({r.x + r.w, r.y + r.h}), Apply({r.x, r.y + r.h})};
+    Box2 box{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (const Vec2& q : p) {
+      box.x0 = std::min(box.x0, q.x);
+      box.x1 = std::max(box.x1, q.x);
+      box.y0 = std::min(box.y0, q.y);
+      box.y1 = std::max(box.y1, q.y);
+    }
+    return box;
+  }
 };
 
 // Behaviour attached to a node. The engine calls the life-cycle methods:

@@ -8,12 +8,6 @@ namespace eng {
 
 class Node;
 
-struct RectF {
-  float x = 0.f, y = 0.f, w = 0.f, h = 0.f;  // x, y: lower-left corner (y up)
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
-};
-
 class RectTransform {
  public:
   explicit RectTransform(Node* node) : node_(node) {}

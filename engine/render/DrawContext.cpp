@@ -19,22 +19,10 @@ SDL_Color ToSdl(Color c, float alpha) { return {U8(c.r), U8(c.g), U8(c.b), U8(c.
 
 }  // namespace
 
-float DrawContext::PixelScale() const {
-  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
-  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
-  return (sx + sy) * 0.5f;
-}
+float DrawContext::PixelScale() const { return toScreen_.MeanScale(); }
 
 bool DrawContext::Visible(RectF local) const {
-  const Vec2 p[4] = {toScreen_.Apply({local.x, local.y}), toScreen_.Apply({local.x + local.w, local.y}),
-                     toScreen_.Apply({local.x + local.w, local.y + local.h}), toScreen_.Apply({local.x, local.y + local.h})};
-  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vec2& q : p) {
-    x0 = std::min(x0, q.x);
-    x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y);
-    y1 = std::max(y1, q.y);
-  }
+  const auto [x0, y0, x1, y1] = toScreen_.BoxOf(local);
   // A pixel of slack for the rounding of edges.
   float left = 0.f, top = 0.f, right = static_cast<float>(renderer_.Width()), bottom = static_cast<float>(renderer_.Height());
   int cx, cy, cw, ch;
@@ -58,8 +46,7 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
   if (!bakeTint && !Visible(local)) return;  // a shape's picture: DrawShape has just asked
   if (!texIn.SvgSource().empty() && src.w <= 0.f) {
     // Vector art: rasterise at the size it is shown rather than stretching its natural size.
-    float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
-    float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+    const float sx = toScreen_.ScaleX(), sy = toScreen_.ScaleY();
     int w = static_cast<int>(std::lround(std::fabs(local.w) * sx));
     int h = static_cast<int>(std::lround(std::fabs(local.h) * sy));
     if (Texture* sized = renderer_.SvgAt(texIn.SvgSource(), w, h)) texp = sized;
@@ -106,8 +93,7 @@ void DrawContext::Blit(Texture& texIn, RectF local, Color tint, RectF src, bool 
     local.x = -local.x - local.w;
     flip = SDL_FLIP_HORIZONTAL;
   }
-  float sx = std::sqrt(m.a * m.a + m.b * m.b);
-  float sy = std::sqrt(m.c * m.c + m.d * m.d);
+  const float sx = m.ScaleX(), sy = m.ScaleY();
   SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::lround(src.w)),
              static_cast<int>(std::lround(src.h))};
   // A shear (non-uniform scale under a rotation) cannot be expressed by a rotated rectangle; it is rare
@@ -144,7 +130,7 @@ bool DrawContext::GradientStrips(RectF local, Color top, Color bottom, int w, in
   if (w <= kStrip || !(m.a > 0.f) || !(m.d < 0.f) || local.w <= 0.f || local.h <= 0.f) return false;
   // A faded one is tinted, and the pieces would not all take the tint in the same frame.
   if (ToSdl(Color::White(), alpha_).a != 255) return false;
-  const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+  const float sx = m.ScaleX(), sy = m.ScaleY();
   const float wf = local.w * sx, hf = local.h * sy;
   if (!(std::fabs(wf - static_cast<float>(w)) < 1.f) || !(std::fabs(hf - static_cast<float>(h)) < 1.f)) return false;
   if (!Visible(local)) return true;
@@ -221,8 +207,7 @@ void DrawContext::DrawShape(const ShapeStyle& style, RectF local, Color tint) co
     return;
   }
   if (!Visible(local)) return;
-  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
-  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+  const float sx = toScreen_.ScaleX(), sy = toScreen_.ScaleY();
   int ew = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
   int eh = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
   // Corner radius and ring width in screen pixels.
@@ -244,8 +229,7 @@ void DrawContext::DrawRadial(Texture* tex, const ShapeStyle* style, RectF local,
                              bool clockwise, int origin) const {
   fraction = std::clamp(fraction, 0.f, 1.f);
   if (fraction <= 0.f || !Visible(local)) return;
-  float sx = std::sqrt(toScreen_.a * toScreen_.a + toScreen_.b * toScreen_.b);
-  float sy = std::sqrt(toScreen_.c * toScreen_.c + toScreen_.d * toScreen_.d);
+  const float sx = toScreen_.ScaleX(), sy = toScreen_.ScaleY();
   int w = std::max(1, static_cast<int>(std::lround(std::fabs(local.w) * sx)));
   int h = std::max(1, static_cast<int>(std::lround(std::fabs(local.h) * sy)));
   ShapeStyle px = style ? *style : ShapeStyle{};
