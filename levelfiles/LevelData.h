@@ -3,6 +3,8 @@
 // JSON member names are the field names. Reading is lenient about missing members (they keep the
 // values below) and strict about types: a member of the wrong kind makes the whole text unreadable.
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,12 +60,22 @@ void from_json(const nlohmann::json& j, StageData& v);
 
 namespace levelfiles {
 
+// Reads a stage file written in the plain form the game's own files use: one object of "stage_id" and
+// "levels", each level an object of "puzzle_id", "tubes" and "steps", with lists of whole numbers of up
+// to nine digits and texts of printable ASCII without escapes, each member once. True with `out` filled
+// only when the text is entirely of that form; false leaves `out` untouched, and the text is then read
+// by the general parser, whose answer on such a text is the same record.
+bool ReadPlainStage(std::string_view text, StageData& out);
+
 // Parses a whole text as T. Answers false with the reason in `error` when the text is not JSON, is
 // not an object (a bare "null" yields no record), or holds a member of the wrong type. The size bound
 // is the level files' unless told otherwise.
 template <class T>
 bool ParseRecord(const std::string& text, T& out, std::string& error, std::size_t maxBytes = eng::kJsonFileMaxBytes) {
   try {
+    // A stage is read at every start; the plain form skips building the whole document first.
+    if constexpr (std::is_same_v<T, StageData>)
+      if (text.size() <= maxBytes && ReadPlainStage(text, out)) return true;
     nlohmann::json j;
     if (!eng::ParseJsonBounded(text, j, error, maxBytes)) return false;
     if (!j.is_object()) {

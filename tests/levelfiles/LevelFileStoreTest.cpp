@@ -79,4 +79,73 @@ TEST(LevelFileFormats, NumbersMustBeWholeAndInRangeAndNestingIsBounded) {
   EXPECT_EQ(level.tubes, (std::vector<std::vector<int>>{{1, 2, -2147483647 - 1}}));
 }
 
+// What the general parser makes of a text: the answer a stage read must give, however it reads.
+bool ReadInGeneral(const std::string& text, StageData& out, std::string& error) {
+  try {
+    nlohmann::json j;
+    if (!eng::ParseJsonBounded(text, j, error, eng::kJsonFileMaxBytes)) return false;
+    if (!j.is_object()) {
+      error = "not a JSON object";
+      return false;
+    }
+    StageData record;
+    from_json(j, record);
+    out = std::move(record);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+TEST(LevelFileFormats, AStageReadsTheSameWhetherOrNotItIsInThePlainForm) {
+  struct Case {
+    std::string text;
+    bool plain;  // read without the general parser
+  };
+  const std::vector<Case> cases{
+      {R"({"stage_id":"s","levels":[{"puzzle_id":"p","steps":[[1,0]],"tubes":[[0,0,1,1],[0,0,1,1]]}]})", true},
+      {" \r\n{\t\"levels\" : [ { \"tubes\" : [ [ 0 , 999999999 ] , [ ] ] , \"puzzle_id\" : \"a b\" } ] , "
+       "\"stage_id\":\"x\" }\n",
+       true},
+      {R"({})", true},
+      {R"({"levels":[{},{"steps":[]}]})", true},
+      // Beside the plain form: the general parser decides, accepting or refusing as before.
+      {R"({"stage_id":"s","stage_id":"t"})", false},
+      {R"({"levels":[{"tubes":[[1]],"tubes":[[2]]}]})", false},
+      {R"({"x":1,"levels":[]})", false},
+      {R"({"stage_id":null,"levels":[{"puzzle_id":null}]})", false},
+      {R"({"levels":[{"tubes":[[1000000000,-1,2.0,1e2]]}]})", false},
+      {R"({"levels":[{"tubes":[[2147483648]]}]})", false},
+      {R"({"levels":[{"tubes":[[01]]}]})", false},
+      {R"({"levels":[{"tubes":[[1.5]]}]})", false},
+      {R"({"levels":[{"tubes":[[1,]]}]})", false},
+      {R"({"levels":[{"tubes":[[1,"x"]]}]})", false},
+      {R"({"levels":{}})", false},
+      {R"({"stage_id":"caf\u00e9"})", false},
+      {"{\"stage_id\":\"caf\xc3\xa9\"}", false},
+      {"{\"stage_id\":\"\xff\"}", false},
+      {"{\"stage_id\":\"a\tb\"}", false},
+      {"\xef\xbb\xbf{}", false},
+      {R"({} x)", false},
+      {R"({}{})", false},
+      {R"({"levels":[)", false},
+      {R"([])", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    StageData plain{"keep", {}};
+    EXPECT_EQ(levelfiles::ReadPlainStage(c.text, plain), c.plain) << c.text;
+    if (!c.plain) {
+      EXPECT_EQ(plain.stage_id, "keep") << c.text;
+    }
+    StageData read{"keep", {}}, general{"keep", {}};
+    std::string readError, generalError;
+    const bool ok = levelfiles::ParseRecord(c.text, read, readError);
+    EXPECT_EQ(ok, ReadInGeneral(c.text, general, generalError)) << c.text;
+    EXPECT_EQ(read, general) << c.text;
+    EXPECT_EQ(readError, generalError) << c.text;
+  }
+}
+
 }  // namespace

@@ -64,4 +64,24 @@ TEST_F(ShippedLevelsTest, SpecialAndDailyMapsLoad) {
         ASSERT_TRUE(Playable(daily.GetLevelByDate(DateTime(year, month, day)))) << year << "-" << month << "-" << day;
 }
 
+// The shipped stage files are in the plain form, so a start reads its stage without the general
+// parser, and to the same levels.
+TEST_F(ShippedLevelsTest, ShippedStagesAreReadInThePlainFormToTheSameLevels) {
+  auto& normal = LevelMgr::Instance();
+  auto& special = SpecifiedLevelMgr::Instance();
+  normal.Init();
+  special.Init();
+  int stages = 0;
+  for (const MapData* map : {&normal.DefaultMap(), &special.DefaultMap()})
+    for (const auto& desc : map->stages) {
+      const auto text = eng::Resources::LoadText(desc.url);
+      ASSERT_TRUE(text) << desc.url;
+      StageData plain;
+      ASSERT_TRUE(levelfiles::ReadPlainStage(*text, plain)) << desc.url;
+      EXPECT_EQ(plain, nlohmann::json::parse(*text).get<StageData>()) << desc.url;
+      ++stages;
+    }
+  EXPECT_GE(stages, 2);
+}
+
 }  // namespace
