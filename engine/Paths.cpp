@@ -13,6 +13,10 @@ std::string& Dir() {
   static std::string dir;
   return dir;
 }
+bool& Set() {
+  static bool set = false;
+  return set;
+}
 std::string DefaultDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vialyn";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vialyn";
@@ -39,11 +43,17 @@ const std::string& Paths::DataDir() {
 
 bool Paths::SetDataDir(const std::string& dir) {
   Dir() = dir.empty() ? DefaultDir() : dir;
-  return Make(Dir());
+  Set() = Make(Dir());
+  return Set();
 }
+
+bool Paths::Chosen() { return Set(); }
 
 std::string Paths::InDataDir(const std::string& relative) { return DataDir() + "/" + relative; }
 
-void Paths::ResetForTests() { Dir().clear(); }
+void Paths::ResetForTests() {
+  Dir().clear();
+  Set() = false;
+}
 
 }  // namespace eng

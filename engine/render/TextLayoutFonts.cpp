@@ -14,11 +14,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/render/TextLayoutFontCache.h"
 
 namespace eng::text {
 
@@ -32,28 +35,82 @@ bool EnsureTtf() {
   return true;
 }
 
+constexpr const char* kFontconfigMain = "/etc/fonts/fonts.conf";
+
 // Fontconfig's default start reads some forty rule files (hinting, aliases, per-language preferences)
 // that matter to neither the families the game asks for by name nor SDL2_ttf's drawing. The game
 // takes the system's main file alone, for its font and cache folders, unless the user pointed
 // fontconfig elsewhere; anything unexpected falls back to the default start.
-bool EnsureFontconfig() {
-  static const bool ready = [] {
-    const char* mainFile = "/etc/fonts/fonts.conf";
-    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return FcInit() == FcTrue;
-    std::ifstream in(mainFile, std::ios::binary);
+enum class Start { Own, Default, Failed };
+Start FontconfigStart() {
+  static const Start start = [] {
+    auto fallback = [] { return FcInit() == FcTrue ? Start::Default : Start::Failed; };
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return fallback();
+    std::ifstream in(kFontconfigMain, std::ios::binary);
     std::string text(std::istreambuf_iterator<char>(in), {});
     const size_t include = text.find(">conf.d</include>");
     const size_t open = include == std::string::npos ? include : text.rfind("<include", include);
-    if (open == std::string::npos) return FcInit() == FcTrue;
+    if (open == std::string::npos) return fallback();
     text.erase(open, include + std::string(">conf.d</include>").size() - open);
     FcConfig* config = FcConfigCreate();
     if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcFalse) &&
         FcConfigBuildFonts(config) && FcConfigSetCurrent(config))
-      return true;  // kept for the life of the process, as the default one is
+      return Start::Own;  // kept for the life of the process, as the default one is
     if (config) FcConfigDestroy(config);
-    return FcInit() == FcTrue;
+    return fallback();
   }();
-  return ready;
+  return start;
+}
+
+bool EnsureFontconfig() { return FontconfigStart() != Start::Failed; }
+
+// What the answers of the game's own start depend on: its main file and every font folder it read
+// (a font added or removed changes its folder), in a stable order.
+const std::vector<std::string>& FontconfigReads() {
+  static const std::vector<std::string> reads = [] {
+    std::set<std::string> paths;
+    for (FcStrList* list : {FcConfigGetConfigDirs(nullptr), FcConfigGetFontDirs(nullptr)}) {
+      if (!list) continue;
+      while (FcChar8* dir = FcStrListNext(list)) paths.insert(reinterpret_cast<char*>(dir));
+      FcStrListDone(list);
+    }
+    std::vector<std::string> out{kFontconfigMain};
+    out.insert(out.end(), paths.begin(), paths.end());
+    return out;
+  }();
+  return reads;
+}
+
+// The answers of earlier runs, in the player's data folder; none when no folder was chosen or the
+// user points fontconfig elsewhere. Written at exit when this run found new ones.
+FontAnswers* KeptAnswers() {
+  struct Kept {
+    std::optional<FontAnswers> answers;
+    ~Kept() {
+      if (answers) answers->Save();
+    }
+  };
+  static Kept kept;
+  static bool made = false;
+  if (!made) {
+    made = true;
+    if (Paths::Chosen() && !std::getenv("FONTCONFIG_FILE") && !std::getenv("FONTCONFIG_PATH") &&
+        !std::getenv("FONTCONFIG_SYSROOT")) {
+      auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+      };
+      std::string context = "fontconfig " + std::to_string(FcGetVersion()) + "\thome " + env("HOME") +
+                            "\tdata " + env("XDG_DATA_HOME");
+      kept.answers.emplace(Paths::InDataDir("fonts.cache"), std::move(context));
+    }
+  }
+  return kept.answers ? &*kept.answers : nullptr;
+}
+
+// A fontconfig answer for the next runs; only the game's own start is described by what is watched.
+void Keep(FontAnswers* kept, const std::string& key, const std::string& file) {
+  if (kept && FontconfigStart() == Start::Own) kept->Put(key, file, FontconfigReads());
 }
 
 // SDL2_ttf reads a font file through small seeks and reads, about two thousand system calls for the
@@ -155,7 +212,11 @@ std::string FamilyFile(const std::string& family, bool bold) {
   auto key = std::make_pair(family, bold);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string file;
-  if (!family.empty() && EnsureFontconfig()) {
+  FontAnswers* kept = family.empty() ? nullptr : KeptAnswers();
+  const std::string answer = std::string(bold ? "family bold " : "family regular ") + family;
+  if (kept && kept->Find(answer, file)) {
+    // known from an earlier run
+  } else if (!family.empty() && EnsureFontconfig()) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     // fontconfig always answers with some font; only the family asked for counts.
@@ -165,6 +226,7 @@ std::string FamilyFile(const std::string& family, bool bold) {
         if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return true;
       return false;
     });
+    Keep(kept, answer, file);
   }
   cache[key] = file;
   return file;
@@ -175,7 +237,12 @@ std::string FileCovering(char32_t c, bool bold) {
   auto key = std::make_pair(c, bold);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::string file;
-  if (EnsureFontconfig()) {
+  FontAnswers* kept = KeptAnswers();
+  char answer[40];
+  std::snprintf(answer, sizeof answer, "covering %s U+%04X", bold ? "bold" : "regular", static_cast<unsigned>(c));
+  if (kept && kept->Find(answer, file)) {
+    // known from an earlier run
+  } else if (EnsureFontconfig()) {
     FcPattern* pat = FcPatternCreate();
     FcCharSet* set = FcCharSetCreate();
     FcCharSetAddChar(set, c);
@@ -185,6 +252,7 @@ std::string FileCovering(char32_t c, bool bold) {
       FcCharSet* has = nullptr;
       return FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c);
     });
+    Keep(kept, answer, file);
   }
   cache[key] = file;
   return file;

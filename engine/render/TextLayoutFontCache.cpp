@@ -1,0 +1,136 @@
+#include "engine/render/TextLayoutFontCache.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace eng::text {
+
+namespace {
+constexpr const char* kHeader = "vialyn font answers 1";
+
+// A path's size and modification time as text; "-" when it is not there.
+std::string StateOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return "-";
+  return std::to_string(static_cast<int64_t>(st.st_size)) + " " +
+         std::to_string(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+}
+
+bool OneLine(const std::string& s) { return s.find_first_of("\t\n\r") == std::string::npos; }
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    out.push_back(line.substr(start, tab - start));
+  out.push_back(line.substr(start));
+  return out;
+}
+
+bool Number(const std::string& s, int64_t& n) {
+  if (s.empty() || s.size() > 19) return false;
+  n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  return true;
+}
+}  // namespace
+
+FontAnswers::FontAnswers(std::string file, std::string context) : file_(std::move(file)), context_(std::move(context)) {}
+
+// Everything or nothing: a line out of place, a watched path that changed or a missing end leaves
+// no answers.
+void FontAnswers::Load() {
+  loaded_ = true;
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return;
+  std::string line;
+  if (!std::getline(in, line) || line != kHeader) return;
+  if (!std::getline(in, line) || line != "context\t" + context_) return;
+  std::vector<std::pair<std::string, std::string>> watched;
+  std::map<std::string, Answer> answers;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f = Fields(line);
+    if (f[0] == "watch" && f.size() == 3 && answers.empty()) {
+      if (StateOf(f[1]) != f[2]) return;
+      watched.emplace_back(f[1], f[2]);
+    } else if (f[0] == "answer" && f.size() == 5) {
+      Answer a{f[2]};
+      if (!Number(f[3], a.size) || !Number(f[4], a.time)) return;
+      answers[f[1]] = a;
+    } else if (f[0] == "end" && f.size() == 2 && f[1] == std::to_string(answers.size()) && !watched.empty()) {
+      watched_ = std::move(watched);
+      answers_ = std::move(answers);
+      return;
+    } else {
+      return;
+    }
+  }
+}
+
+bool FontAnswers::Find(const std::string& key, std::string& font) {
+  if (!loaded_) Load();
+  auto it = answers_.find(key);
+  if (it == answers_.end()) return false;
+  const Answer& a = it->second;
+  if (!a.font.empty() && StateOf(a.font) != std::to_string(a.size) + " " + std::to_string(a.time)) return false;
+  font = a.font;
+  return true;
+}
+
+void FontAnswers::Put(const std::string& key, const std::string& font, const std::vector<std::string>& watched) {
+  if (!loaded_) Load();
+  if (!OneLine(key) || !OneLine(font) || watched.empty()) return;
+  for (const std::string& w : watched)
+    if (!OneLine(w)) return;
+  bool same = watched.size() == watched_.size();
+  for (size_t i = 0; same && i < watched.size(); ++i) same = watched[i] == watched_[i].first;
+  if (!same) {
+    // Found with other folders than the kept answers: those are not known to hold any more. The
+    // folders' state is taken now, as close as can be to when fontconfig read them.
+    answers_.clear();
+    watched_.clear();
+    for (const std::string& w : watched) watched_.emplace_back(w, StateOf(w));
+  }
+  Answer a{font};
+  if (!font.empty()) {
+    struct stat st {};
+    if (stat(font.c_str(), &st) != 0) return;
+    a.size = st.st_size;
+    a.time = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  }
+  answers_[key] = a;
+  changed_ = true;
+}
+
+bool FontAnswers::Save() {
+  if (!changed_) return true;
+  std::ostringstream out;
+  out << kHeader << "\ncontext\t" << context_ << "\n";
+  for (const auto& [path, state] : watched_) out << "watch\t" << path << "\t" << state << "\n";
+  for (const auto& [key, a] : answers_) out << "answer\t" << key << "\t" << a.font << "\t" << a.size << "\t" << a.time << "\n";
+  out << "end\t" << answers_.size() << "\n";
+  const std::string temp = file_ + ".new";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f << out.str();
+    if (!f.flush()) {
+      unlink(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), file_.c_str()) != 0) {
+    unlink(temp.c_str());
+    return false;
+  }
+  changed_ = false;
+  return true;
+}
+
+}  // namespace eng::text
