@@ -116,7 +116,8 @@ bool FontAnswers::Save() {
   for (const auto& [path, state] : watched_) out << "watch\t" << path << "\t" << state << "\n";
   for (const auto& [key, a] : answers_) out << "answer\t" << key << "\t" << a.font << "\t" << a.size << "\t" << a.time << "\n";
   out << "end\t" << answers_.size() << "\n";
-  const std::string temp = file_ + ".new";
+  // Named for this process: two games quitting at once each write their own file whole.
+  const std::string temp = file_ + ".new" + std::to_string(getpid());
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     f << out.str();
