@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include <SDL2/SDL.h>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -61,7 +62,7 @@ struct Stamp {
   bool operator<(const Stamp& o) const { return sec < o.sec || (sec == o.sec && nsec < o.nsec); }
 };
 // A folder's modification time, from the one stat that also says it is a folder.
-bool FolderStamp(const fs::path& dir, Stamp& out) {
+bool FolderStamp(const std::string& dir, Stamp& out) {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
 #ifdef __APPLE__
@@ -81,12 +82,19 @@ std::unordered_map<std::string, DirIndex>& Indexes() {
   return indexes;
 }
 
-const DirIndex* IndexOf(const fs::path& dir) {
-  std::error_code ec;
+// A name inside a folder, joined as a filesystem path joins it.
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '/') return dir + name;
+  return dir + '/' + name;
+}
+
+// Lookups run at start-up and on every new picture: paths are kept as plain text and the folder is read
+// with readdir, whose entry type saves a stat for everything but links and unknown kinds.
+const DirIndex* IndexOf(const std::string& dir) {
   Stamp stamp;
   const bool isDir = FolderStamp(dir, stamp);
   auto& all = Indexes();
-  std::string key = dir.string();
+  const std::string& key = dir;
   if (!isDir) {
     all.erase(key);
     return nullptr;
@@ -98,10 +106,24 @@ const DirIndex* IndexOf(const fs::path& dir) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   index.settled = stamp < Stamp{static_cast<int64_t>(now.tv_sec) - 2, now.tv_nsec};
-  for (auto& e : fs::directory_iterator(dir, ec)) {
-    std::error_code tec;
-    DirEntry d{e.path().filename().string(), e.is_directory(tec), e.is_regular_file(tec)};
-    index.byLower[Lower(d.name)].push_back(std::move(d));
+  if (DIR* folder = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(folder)) {
+      DirEntry d{e->d_name};
+      if (d.name == "." || d.name == "..") continue;
+      if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        // As a listing's entry says: a link counts as what it points to.
+        struct stat st {};
+        if (::stat(Join(dir, d.name).c_str(), &st) == 0) {
+          d.dir = S_ISDIR(st.st_mode);
+          d.file = S_ISREG(st.st_mode);
+        }
+      } else {
+        d.dir = e->d_type == DT_DIR;
+        d.file = e->d_type == DT_REG;
+      }
+      index.byLower[Lower(d.name)].push_back(std::move(d));
+    }
+    ::closedir(folder);
   }
   for (auto& [lower, list] : index.byLower)
     std::sort(list.begin(), list.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
@@ -120,7 +142,7 @@ std::vector<const DirEntry*> Entries(const DirIndex& index, const std::string& n
   return out;
 }
 
-std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i);
+std::optional<std::string> Search(const std::string& dir, const std::vector<std::string>& parts, size_t i);
 
 // The listed order decides between files of one name; sounds come last.
 const char* kSuffixes[] = {"", ".json", ".txt", ".tsv", ".png", ".svg", ".wav", ".ogg", ".mp3"};
@@ -159,13 +181,13 @@ std::optional<std::string> Resources::Resolve(std::string_view path) {
 }
 
 namespace {
-std::optional<std::string> Search(const fs::path& dir, const std::vector<std::string>& parts, size_t i) {
+std::optional<std::string> Search(const std::string& dir, const std::vector<std::string>& parts, size_t i) {
   const DirIndex* index = IndexOf(dir);
   if (!index) return std::nullopt;
   if (i + 1 == parts.size()) {
     for (const char* suf : kSuffixes)
       for (const DirEntry* f : Entries(*index, parts[i] + suf))
-        if (f->file) return (dir / f->name).string();
+        if (f->file) return Join(dir, f->name);
     return std::nullopt;
   }
   // Folders that differ only in case are all tried, so "Config/Gem" finds config/ or Config/. The
@@ -174,7 +196,7 @@ std::optional<std::string> Search(const fs::path& dir, const std::vector<std::st
   for (const DirEntry* d : Entries(*index, parts[i]))
     if (d->dir) dirs.push_back(d->name);
   for (auto& d : dirs)
-    if (auto hit = Search(dir / d, parts, i + 1)) return hit;
+    if (auto hit = Search(Join(dir, d), parts, i + 1)) return hit;
   return std::nullopt;
 }
 }  // namespace

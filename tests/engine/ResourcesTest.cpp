@@ -66,6 +66,17 @@ TEST_F(ResourceFixture, PathsResolveByTheSuffixOrderAndIgnoringCase) {
   }
 }
 
+// A link in the data counts as what it points to (a build tree links its data in); a dangling one is nothing.
+TEST_F(ResourceFixture, LinksCountAsWhatTheyPointTo) {
+  fs::create_directory_symlink(root / "data", root / "linked");
+  fs::create_symlink(root / "plain", root / "alias.txt");
+  fs::create_symlink(root / "nowhere", root / "dangling.txt");
+  EXPECT_EQ(fs::path(Resources::Resolve("linked/mapdata").value_or("")), root / "linked/mapdata.json");
+  EXPECT_EQ(fs::path(Resources::Resolve("alias").value_or("")), root / "alias.txt");
+  EXPECT_FALSE(Resources::Resolve("dangling"));
+  EXPECT_FALSE(Resources::Resolve("linked"));
+}
+
 // Folder listings are kept between lookups; a file added or removed later must still be seen.
 TEST_F(ResourceFixture, LookupsSeeFilesAddedAndRemovedAfterTheFirst) {
   // Folders last changed long ago, as shipped data is: their listings are kept.
