@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/KeptPictures.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SvgGradients.h"
@@ -79,6 +80,17 @@ SDL_Surface* Rasterize(const std::string& file, int svgWidth, int svgHeight) {
   }
   return s;
 }
+
+// An SVG's pixels at a size, RGBA32: the ones kept from an earlier run while its file is unchanged.
+SDL_Surface* RasterizeKept(const std::string& file, int svgWidth, int svgHeight) {
+  KeptPictures* kept = KeptPictures::Get();
+  if (!kept || !kept->Taking()) return AsRgba32(Rasterize(file, svgWidth, svgHeight));
+  const std::string state = KeptPictures::StateOf(file);
+  if (SDL_Surface* s = kept->Find(file, svgWidth, svgHeight, state)) return s;
+  SDL_Surface* s = AsRgba32(Rasterize(file, svgWidth, svgHeight));
+  kept->Put(file, svgWidth, svgHeight, state, s);
+  return s;
+}
 }  // namespace
 
 std::string CheckPngChunks(const void* data, size_t size) {
@@ -144,7 +156,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth
       return nullptr;
     }
   }
-  auto t = FromSurface(Rasterize(file, svgWidth, svgHeight));
+  auto t = FromSurface(RasterizeKept(file, svgWidth, svgHeight));
   if (t) t->svgSource_ = file;
   return t;
 }
@@ -152,7 +164,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& file, int svgWidth
 SDL_Surface* Texture::Surface() const {
   if (rasterPending_) {
     rasterPending_ = false;
-    SDL_Surface* s = AsRgba32(Rasterize(svgSource_, 0, 0));
+    SDL_Surface* s = RasterizeKept(svgSource_, 0, 0);
     if (s && (s->w != w_ || s->h != h_)) {
       // The reader saw another size than the root states: its pixels would not fit the size given out.
       SDL_FreeSurface(s);

@@ -8,9 +8,11 @@ SDL_RenderPresent (first_present_probe.so, preloaded into both, notes that momen
 process, its quit included. The environment is passed on,
 so SDL_VIDEODRIVER=dummy or DISPLAY choose the display. --first-start gives the game a new data
 folder every run (a new player's records are written); otherwise one folder is reused (a returning
-player).
+player). --level N makes that one folder a player's at level N first, by a headless run of the
+script `set-level N` (a player past level 1 starts on the main screen).
 
-  bench/startup/first_present.py BUILD_DIR [--runs N] [--first-start] [--pin CPU] [-- GAME ARGS...]
+  bench/startup/first_present.py BUILD_DIR [--runs N] [--first-start | --level N] [--pin CPU]
+                                 [-- GAME ARGS...]
 """
 import argparse
 import os
@@ -47,9 +49,12 @@ def main():
     ap.add_argument("build", help="the build folder (holds bin/vialyn and bench/startup_yardstick)")
     ap.add_argument("--runs", type=int, default=20)
     ap.add_argument("--first-start", action="store_true", help="a new data folder for every run of the game")
+    ap.add_argument("--level", type=int, help="make the reused data folder a player's at this level first")
     ap.add_argument("--pin", help="run both on these processors (taskset list, e.g. 3)")
     ap.add_argument("game_args", nargs="*", help="more arguments for the game (after --)")
     a = ap.parse_args()
+    if a.level is not None and a.first_start:
+        sys.exit("first_present: --level prepares the reused folder; it does not go with --first-start")
     game = os.path.join(a.build, "bin", "vialyn")
     bare = os.path.join(a.build, "bench", "startup_yardstick")
     probe = os.path.abspath(os.path.join(a.build, "bench", "first_present_probe.so"))
@@ -64,6 +69,15 @@ def main():
     kept = os.path.join(root, "kept")
     env["VIALYN_FIRST_PRESENT_STAMP"] = stamp = os.path.join(root, "stamp")
     try:
+        if a.level is not None:
+            script = os.path.join(root, "level.script")
+            with open(script, "w") as f:
+                f.write(f"set-level {a.level}\n")
+            r = subprocess.run([game, "--headless", "--data-dir", kept, "--script", script], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=False)
+            if r.returncode != 0:
+                sys.exit(f"first_present: preparing level {a.level} failed: {r.stderr.strip()}")
+
         def game_cmd(i):
             data = os.path.join(root, f"new{i}") if a.first_start else kept
             return pin + [game, "--frames", "1", "--data-dir", data] + a.game_args
@@ -75,7 +89,7 @@ def main():
         for i in range(a.runs):
             g.append(timed(game_cmd(i), env, stamp))
             b.append(timed(pin + [bare], env, stamp))
-        who = "first start" if a.first_start else "returning player"
+        who = "first start" if a.first_start else "returning player" + (f" at level {a.level}" if a.level else "")
         for k, what in ((0, "start to first present"), (1, "whole process")):
             gk, bk = [x[k] for x in g], [x[k] for x in b]
             ratios = [x / y for x, y in zip(gk, bk)]
