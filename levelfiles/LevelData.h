@@ -67,15 +67,12 @@ namespace levelfiles {
 // by the general parser, whose answer on such a text is the same record.
 bool ReadPlainStage(std::string_view text, StageData& out);
 
-// Parses a whole text as T. Answers false with the reason in `error` when the text is not JSON, is
-// not an object (a bare "null" yields no record), or holds a member of the wrong type. The size bound
-// is the level files' unless told otherwise.
+// Parses a whole text as T through a JSON document. Answers false with the reason in `error` when the
+// text is not JSON, is not an object (a bare "null" yields no record), or holds a member of the wrong
+// type. The size bound is the level files' unless told otherwise.
 template <class T>
-bool ParseRecord(const std::string& text, T& out, std::string& error, std::size_t maxBytes = eng::kJsonFileMaxBytes) {
+bool ParseDocument(const std::string& text, T& out, std::string& error, std::size_t maxBytes = eng::kJsonFileMaxBytes) {
   try {
-    // A stage is read at every start; the plain form skips building the whole document first.
-    if constexpr (std::is_same_v<T, StageData>)
-      if (text.size() <= maxBytes && ReadPlainStage(text, out)) return true;
     nlohmann::json j;
     if (!eng::ParseJsonBounded(text, j, error, maxBytes)) return false;
     if (!j.is_object()) {
@@ -90,6 +87,15 @@ bool ParseRecord(const std::string& text, T& out, std::string& error, std::size_
     error = e.what();
     return false;
   }
+}
+
+// Parses a whole text as T, with ParseDocument's answers.
+template <class T>
+bool ParseRecord(const std::string& text, T& out, std::string& error, std::size_t maxBytes = eng::kJsonFileMaxBytes) {
+  // A stage is read at every start; the plain form skips building the whole document first.
+  if constexpr (std::is_same_v<T, StageData>)
+    if (text.size() <= maxBytes && ReadPlainStage(text, out)) return true;
+  return ParseDocument(text, out, error, maxBytes);
 }
 
 }  // namespace levelfiles

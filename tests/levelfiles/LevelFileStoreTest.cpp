@@ -79,25 +79,6 @@ TEST(LevelFileFormats, NumbersMustBeWholeAndInRangeAndNestingIsBounded) {
   EXPECT_EQ(level.tubes, (std::vector<std::vector<int>>{{1, 2, -2147483647 - 1}}));
 }
 
-// What the general parser makes of a text: the answer a stage read must give, however it reads.
-bool ReadInGeneral(const std::string& text, StageData& out, std::string& error) {
-  try {
-    nlohmann::json j;
-    if (!eng::ParseJsonBounded(text, j, error, eng::kJsonFileMaxBytes)) return false;
-    if (!j.is_object()) {
-      error = "not a JSON object";
-      return false;
-    }
-    StageData record;
-    from_json(j, record);
-    out = std::move(record);
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
-}
-
 TEST(LevelFileFormats, AStageReadsTheSameWhetherOrNotItIsInThePlainForm) {
   struct Case {
     std::string text;
@@ -142,7 +123,7 @@ TEST(LevelFileFormats, AStageReadsTheSameWhetherOrNotItIsInThePlainForm) {
     StageData read{"keep", {}}, general{"keep", {}};
     std::string readError, generalError;
     const bool ok = levelfiles::ParseRecord(c.text, read, readError);
-    EXPECT_EQ(ok, ReadInGeneral(c.text, general, generalError)) << c.text;
+    EXPECT_EQ(ok, levelfiles::ParseDocument(c.text, general, generalError)) << c.text;
     EXPECT_EQ(read, general) << c.text;
     EXPECT_EQ(readError, generalError) << c.text;
   }
