@@ -20,17 +20,11 @@ TEST_F(PanelTemplates, EveryRegisteredPanelFindsEveryChildItAsksFor) {
   ui.Display(EUIPanel::Main);
   Start(12);  // the game screen needs the level controller
   int shown = 2;
-  for (int t = 0; t < kUIPanelSlots; ++t) {
-    const auto type = static_cast<EUIPanel>(t);
-    if (!PanelRegistry::Has(type) || type == EUIPanel::Main || type == EUIPanel::Game) continue;
-    if (type == EUIPanel::Tip) ui.ShowToast("70001");
-    else if (type == EUIPanel::Loading) ui.BeginLoading(), ui.EndLoading();
-    else if (type == EUIPanel::Setting) ui.Display(type, nlohmann::json::array());
-    else ui.Open(type, nlohmann::json::array());
+  ShowEveryOtherPanel([&](EUIPanel type) {
     Run(0.1);
     EXPECT_NE(ui.GetPanel<BasePanel>(type), nullptr) << EUIPanelName(type) << " was not built";
     ++shown;
-  }
+  });
   eng::Log::SetSink(nullptr);
   for (const std::string& m : missing) ADD_FAILURE() << m;
   EXPECT_GE(shown, 19);

@@ -76,6 +76,21 @@ class ScreenFixture : public ::testing::Test {
     auto* b = n ? n->GetComponent<eng::Button>() : nullptr;
     return b != nullptr && b->IsReachable() && b->Click();
   }
+  // Every registered panel but the main and game screens, in turn, each shown as the game shows it
+  // (the toast and the loading cover through their own calls, settings displayed, the rest opened);
+  // `shown` runs while it is up and closes it or not.
+  template <class F> static void ShowEveryOtherPanel(F&& shown) {
+    UIMgr& ui = UIMgr::Get();
+    for (int t = 0; t < kUIPanelSlots; ++t) {
+      const auto type = static_cast<EUIPanel>(t);
+      if (!PanelRegistry::Has(type) || type == EUIPanel::Main || type == EUIPanel::Game) continue;
+      if (type == EUIPanel::Tip) ui.ShowToast("70001");
+      else if (type == EUIPanel::Loading) ui.BeginLoading(), ui.EndLoading();
+      else if (type == EUIPanel::Setting) ui.Display(type, nlohmann::json::array());
+      else ui.Open(type, nlohmann::json::array());
+      shown(type);
+    }
+  }
   void Pour(int a, int b) {
     for (int i : {a, b}) mgr->GetTube(i)->SceneObject()->GetComponent<eng::BoxCollider2D>()->Press();
     Run(0.8);

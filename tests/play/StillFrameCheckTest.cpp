@@ -86,18 +86,12 @@ TEST_F(StillFrameCheck, EveryScreenDrawsAgainTheStillFrameItKeeps) {
   eng::Input::Push(up);
   Drawn(0.5);
 
-  for (int t = 0; t < kUIPanelSlots; ++t) {
-    const auto type = static_cast<EUIPanel>(t);
-    if (!PanelRegistry::Has(type) || type == EUIPanel::Main || type == EUIPanel::Game) continue;
-    if (type == EUIPanel::Tip) ui.ShowToast("70001");
-    else if (type == EUIPanel::Loading) ui.BeginLoading(), ui.EndLoading();
-    else if (type == EUIPanel::Setting) ui.Display(type, nlohmann::json::array());
-    else ui.Open(type, nlohmann::json::array());
+  ShowEveryOtherPanel([&](EUIPanel type) {
     Drawn(1.0);
     if (type == EUIPanel::Setting) ui.Back();
     else ui.Close(type);
     Drawn(0.6);
-  }
+  });
 
   for (const char* theme : {"BALL_4", "TUBE_2", "THEME_3"}) {
     const ThemeElement* found = TableMgr::GetInstance().FindTheme(theme);
