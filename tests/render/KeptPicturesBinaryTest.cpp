@@ -14,7 +14,9 @@ TEST(GameBinaryPictures, KeptPicturesNeverChangeTheMainScreen) {
   const fs::path kept = player.DataDir() / "pictures.cache";
   auto shot = [&](const std::string& name) {
     const fs::path png = player.Dir() / name;
-    auto r = player.RunInWindow("--frames 2 --screenshot " + png.string());
+    // Scripted, so each frame steps by 1/60 s whatever the machine's load: the main screen's tweens
+    // stand at the same place in every shot.
+    auto r = player.RunInWindow("--frames 1 --screenshot " + png.string(), "frames 1\n");
     EXPECT_EQ(r.code, 0) << r.err;
     return Slurp(png);
   };
