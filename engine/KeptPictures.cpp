@@ -12,9 +12,13 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/KeptFile.h"
 #include "engine/Paths.h"
 
 namespace eng {
+
+using kept::Fields;
+using kept::Number;
 
 namespace {
 constexpr const char* kHeader = "vialyn kept pictures 1";
@@ -34,27 +38,6 @@ uint64_t CheckOf(const uint8_t* p, size_t n) {
   }
   for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
   return h;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    out.push_back(line.substr(start, tab - start));
-  out.push_back(line.substr(start));
-  return out;
-}
-
-bool Number(const std::string& s, uint64_t& n) {
-  if (s.empty() || s.size() > 20) return false;
-  n = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    const uint64_t d = static_cast<uint64_t>(c - '0');
-    if (n > (UINT64_MAX - d) / 10) return false;
-    n = n * 10 + d;
-  }
-  return true;
 }
 
 bool ReadAll(int fd, void* to, size_t n, uint64_t at) {
@@ -108,12 +91,7 @@ KeptPictures::~KeptPictures() {
   if (fd_ >= 0) close(fd_);
 }
 
-std::string KeptPictures::StateOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return "-";
-  return std::to_string(static_cast<int64_t>(st.st_size)) + " " +
-         std::to_string(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
-}
+std::string KeptPictures::StateOf(const std::string& path) { return kept::StateOf(path); }
 
 // Only the list is read here; each picture's pixels are read when it is asked for. A line out of
 // place, pixels that do not follow one another or a file of another length leaves no pictures.
@@ -249,22 +227,15 @@ bool KeptPictures::Save() {
       blobs.emplace_back(&e, std::move(old));
     }
     index << "end\t" << count << "\n";
-    const std::string temp = file_ + ".new" + std::to_string(getpid());
-    {
-      FILE* f = std::fopen(temp.c_str(), "wb");
-      ok = f != nullptr;
-      if (f) {
-        const std::string head = index.str();
-        ok = std::fwrite(head.data(), 1, head.size(), f) == head.size();
-        for (auto& [e, old] : blobs) {
-          const std::vector<uint8_t>& px = e->pixels.empty() ? old : e->pixels;
-          ok = ok && std::fwrite(px.data(), 1, px.size(), f) == px.size();
-        }
-        ok = (std::fclose(f) == 0) && ok;
+    ok = kept::WriteReplacing(file_, [&](std::FILE* f) {
+      const std::string head = index.str();
+      bool all = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+      for (auto& [e, old] : blobs) {
+        const std::vector<uint8_t>& px = e->pixels.empty() ? old : e->pixels;
+        all = all && std::fwrite(px.data(), 1, px.size(), f) == px.size();
       }
-    }
-    ok = ok && std::rename(temp.c_str(), file_.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
+      return all;
+    });
     changed_ = false;
   }
   if (fd_ >= 0) close(fd_);

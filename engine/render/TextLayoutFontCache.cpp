@@ -1,45 +1,24 @@
 #include "engine/render/TextLayoutFontCache.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "engine/KeptFile.h"
+
 namespace eng::text {
+
+using kept::Fields;
+using kept::StateOf;
 
 namespace {
 constexpr const char* kHeader = "vialyn font answers 1";
 
-// A path's size and modification time as text; "-" when it is not there.
-std::string StateOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return "-";
-  return std::to_string(static_cast<int64_t>(st.st_size)) + " " +
-         std::to_string(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
-}
-
 bool OneLine(const std::string& s) { return s.find_first_of("\t\n\r") == std::string::npos; }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-    out.push_back(line.substr(start, tab - start));
-  out.push_back(line.substr(start));
-  return out;
-}
-
-bool Number(const std::string& s, int64_t& n) {
-  if (s.empty() || s.size() > 19) return false;
-  n = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-  }
-  return true;
-}
 }  // namespace
 
 FontAnswers::FontAnswers(std::string file, std::string context) : file_(std::move(file)), context_(std::move(context)) {}
@@ -61,9 +40,9 @@ void FontAnswers::Load() {
       if (StateOf(f[1]) != f[2]) return;
       watched.emplace_back(f[1], f[2]);
     } else if (f[0] == "answer" && f.size() == 5) {
-      Answer a{f[2]};
-      if (!Number(f[3], a.size) || !Number(f[4], a.time)) return;
-      answers[f[1]] = a;
+      uint64_t size = 0, time = 0;
+      if (!kept::Number(f[3], size) || !kept::Number(f[4], time) || size > INT64_MAX || time > INT64_MAX) return;
+      answers[f[1]] = Answer{f[2], static_cast<int64_t>(size), static_cast<int64_t>(time)};
     } else if (f[0] == "end" && f.size() == 2 && f[1] == std::to_string(answers.size()) && !watched.empty()) {
       watched_ = std::move(watched);
       answers_ = std::move(answers);
@@ -116,20 +95,10 @@ bool FontAnswers::Save() {
   for (const auto& [path, state] : watched_) out << "watch\t" << path << "\t" << state << "\n";
   for (const auto& [key, a] : answers_) out << "answer\t" << key << "\t" << a.font << "\t" << a.size << "\t" << a.time << "\n";
   out << "end\t" << answers_.size() << "\n";
-  // Named for this process: two games quitting at once each write their own file whole.
-  const std::string temp = file_ + ".new" + std::to_string(getpid());
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f << out.str();
-    if (!f.flush()) {
-      unlink(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), file_.c_str()) != 0) {
-    unlink(temp.c_str());
-    return false;
-  }
+  const std::string text = out.str();
+  const bool written = kept::WriteReplacing(
+      file_, [&](std::FILE* f) { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); });
+  if (!written) return false;
   changed_ = false;
   return true;
 }
