@@ -57,7 +57,7 @@ bool ReadAll(int fd, void* to, size_t n, uint64_t at) {
 std::string Context() {
   const SDL_version* v = IMG_Linked_Version();
   return "image " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) +
-         "\tprogram " + KeptPictures::StateOf("/proc/self/exe");
+         "\tprogram " + kept::StateOf("/proc/self/exe");
 }
 }  // namespace
 
@@ -90,8 +90,6 @@ KeptPictures::KeptPictures(std::string file, std::string context)
 KeptPictures::~KeptPictures() {
   if (fd_ >= 0) close(fd_);
 }
-
-std::string KeptPictures::StateOf(const std::string& path) { return kept::StateOf(path); }
 
 // Only the list is read here; each picture's pixels are read when it is asked for. A line out of
 // place, pixels that do not follow one another or a file of another length leaves no pictures.

@@ -30,10 +30,9 @@ class KeptPictures {
 
   // False once the first frame showed (or Save ran): nothing is found or taken then.
   bool Taking() const { return taking_; }
-  // The size and time of `svg` ("-" when it is not there), taken before it is read.
-  static std::string StateOf(const std::string& svg);
-  // A new RGBA32 surface with the kept pixels of `svg` asked at `askW`×`askH` while it is in `state`;
-  // null when none is kept, it was kept for another state, or the pixels fail their check.
+  // A new RGBA32 surface with the kept pixels of `svg` asked at `askW`×`askH` while it is in `state`
+  // (kept::StateOf, taken before the file is read); null when none is kept, it was kept for another
+  // state, or the pixels fail their check.
   SDL_Surface* Find(const std::string& svg, int askW, int askH, const std::string& state);
   // Pixels just rasterised from `svg` in `state` (RGBA32), written by the next Save; ignored once
   // the pictures stopped being taken or past the size kept.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/KeptFile.h"
 #include "engine/KeptPictures.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -85,7 +86,7 @@ SDL_Surface* Rasterize(const std::string& file, int svgWidth, int svgHeight) {
 SDL_Surface* RasterizeKept(const std::string& file, int svgWidth, int svgHeight) {
   KeptPictures* kept = KeptPictures::Get();
   if (!kept || !kept->Taking()) return AsRgba32(Rasterize(file, svgWidth, svgHeight));
-  const std::string state = KeptPictures::StateOf(file);
+  const std::string state = kept::StateOf(file);
   if (SDL_Surface* s = kept->Find(file, svgWidth, svgHeight, state)) return s;
   SDL_Surface* s = AsRgba32(Rasterize(file, svgWidth, svgHeight));
   kept->Put(file, svgWidth, svgHeight, state, s);

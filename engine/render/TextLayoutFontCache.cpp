@@ -1,7 +1,6 @@
 #include "engine/render/TextLayoutFontCache.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +15,8 @@ using kept::StateOf;
 
 namespace {
 constexpr const char* kHeader = "vialyn font answers 1";
+// The state kept with an answer that names no font.
+constexpr const char* kNoFont = "0 0";
 
 bool OneLine(const std::string& s) { return s.find_first_of("\t\n\r") == std::string::npos; }
 
@@ -42,7 +43,7 @@ void FontAnswers::Load() {
     } else if (f[0] == "answer" && f.size() == 5) {
       uint64_t size = 0, time = 0;
       if (!kept::Number(f[3], size) || !kept::Number(f[4], time) || size > INT64_MAX || time > INT64_MAX) return;
-      answers[f[1]] = Answer{f[2], static_cast<int64_t>(size), static_cast<int64_t>(time)};
+      answers[f[1]] = Answer{f[2], f[3] + " " + f[4]};
     } else if (f[0] == "end" && f.size() == 2 && f[1] == std::to_string(answers.size()) && !watched.empty()) {
       watched_ = std::move(watched);
       answers_ = std::move(answers);
@@ -58,7 +59,7 @@ bool FontAnswers::Find(const std::string& key, std::string& font) {
   auto it = answers_.find(key);
   if (it == answers_.end()) return false;
   const Answer& a = it->second;
-  if (!a.font.empty() && StateOf(a.font) != std::to_string(a.size) + " " + std::to_string(a.time)) return false;
+  if (!a.font.empty() && StateOf(a.font) != a.state) return false;
   font = a.font;
   return true;
 }
@@ -77,14 +78,12 @@ void FontAnswers::Put(const std::string& key, const std::string& font, const std
     watched_.clear();
     for (const std::string& w : watched) watched_.emplace_back(w, StateOf(w));
   }
-  Answer a{font};
+  Answer a{font, kNoFont};
   if (!font.empty()) {
-    struct stat st {};
-    if (stat(font.c_str(), &st) != 0) return;
-    a.size = st.st_size;
-    a.time = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    a.state = StateOf(font);
+    if (a.state == "-") return;
   }
-  answers_[key] = a;
+  answers_[key] = std::move(a);
   changed_ = true;
 }
 
@@ -93,7 +92,11 @@ bool FontAnswers::Save() {
   std::ostringstream out;
   out << kHeader << "\ncontext\t" << context_ << "\n";
   for (const auto& [path, state] : watched_) out << "watch\t" << path << "\t" << state << "\n";
-  for (const auto& [key, a] : answers_) out << "answer\t" << key << "\t" << a.font << "\t" << a.size << "\t" << a.time << "\n";
+  for (const auto& [key, a] : answers_) {
+    std::string state = a.state;  // size and time, one field each
+    std::replace(state.begin(), state.end(), ' ', '\t');
+    out << "answer\t" << key << "\t" << a.font << "\t" << state << "\n";
+  }
   out << "end\t" << answers_.size() << "\n";
   const std::string text = out.str();
   const bool written = kept::WriteReplacing(

@@ -35,7 +35,7 @@ class FontAnswers {
  private:
   struct Answer {
     std::string font;
-    int64_t size = 0, time = 0;
+    std::string state;  // the font file's kept::StateOf when the answer was found
   };
   void Load();
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/KeptFile.h"
 #include "engine/KeptPictures.h"
 #include "engine/Texture.h"
 
@@ -41,7 +42,7 @@ struct Folder {
   // they were kept ones.
   std::string Run(int w, int h, bool& found, const std::string& context = "v1") const {
     KeptPictures kept(file.string(), context);
-    const std::string state = KeptPictures::StateOf(svg.string());
+    const std::string state = eng::kept::StateOf(svg.string());
     SDL_Surface* s = kept.Find(svg.string(), w, h, state);
     found = s != nullptr;
     std::shared_ptr<eng::Texture> made;
@@ -136,7 +137,7 @@ TEST(KeptPictures, AWriteKeepsTheKeptPicturesItUsedAndDropsTheRest) {
   const fs::path other = f.root / "other.svg";
   Folder::Write(other, kBlue);
   const std::string a = Rasterised(f.svg, 40, 40), b = Rasterised(other, 20, 20);
-  const std::string sa = KeptPictures::StateOf(f.svg.string()), sb = KeptPictures::StateOf(other.string());
+  const std::string sa = eng::kept::StateOf(f.svg.string()), sb = eng::kept::StateOf(other.string());
   auto put = [](KeptPictures& k, const fs::path& svg, int w, const std::string& state) {
     auto t = eng::Texture::FromFile(svg.string(), w, w);
     k.Put(svg.string(), w, w, state, t->Surface());
