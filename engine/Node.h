@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +30,9 @@ class DrawEpoch {
   static uint64_t Value() { return value_; }
   static void Touch() { ++value_; }
   // Sets field to v, touching the count when that changes it.
-  template <class T, class V> static void Put(T& field, const V& v) {
+  template <class T, class V> static void Put(T& field, V&& v) {
     if (field == v) return;
-    field = v;
+    field = std::forward<V>(v);
     ++value_;
   }
 
@@ -116,7 +117,7 @@ class Component {
  protected:
   void AddKind(uint32_t kind) { kinds_ |= kind; }
   // Sets a field of what the component shows: the DrawEpoch moves when that changes it where it can show.
-  template <class T, class V> void Put(T& field, const V& v);
+  template <class T, class V> void Put(T& field, V&& v);
   // A field of what it shows was changed: the DrawEpoch moves where it can show.
   void Shown() const;
 
@@ -292,9 +293,9 @@ class Node {
         requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>; };
   };
   void Attach(std::unique_ptr<Component> c);
-  template <class T, class V> void Put(T& field, const V& v) {
-    if (hierActive_) DrawEpoch::Put(field, v);
-    else field = v;
+  template <class T, class V> void Put(T& field, V&& v) {
+    if (hierActive_) DrawEpoch::Put(field, std::forward<V>(v));
+    else field = std::forward<V>(v);
   }
   // The scene registries follow structure changes of nodes that are active in the hierarchy.
   void StructureChanged();
@@ -318,9 +319,9 @@ class Node {
 
 template <class T> T* Component::GetComponent() const { return node_ ? node_->GetComponent<T>() : nullptr; }
 
-template <class T, class V> void Component::Put(T& field, const V& v) {
-  if (!node_ || node_->CanShow()) DrawEpoch::Put(field, v);
-  else field = v;
+template <class T, class V> void Component::Put(T& field, V&& v) {
+  if (!node_ || node_->CanShow()) DrawEpoch::Put(field, std::forward<V>(v));
+  else field = std::forward<V>(v);
 }
 
 inline void Component::Shown() const {

@@ -26,11 +26,7 @@ class Text : public Graphic {
   }
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) {
-    if (text_ == text) return;
-    text_ = std::move(text);
-    Shown();
-  }
+  void SetText(std::string text) { Put(text_, std::move(text)); }
   // Size in canvas units (the pixel size follows the canvas scale).
   float FontSize() const { return fontSize_; }
   void SetFontSize(float s) { Put(fontSize_, s); }
@@ -50,11 +46,7 @@ class Text : public Graphic {
   void SetOutline(float width) { Put(outline_, width); }
   // Font family asked of fontconfig for Latin, Greek and Cyrillic text (default "Noto Sans"); other
   // scripts take their Noto family, and any character a font lacks the first installed font that has it.
-  void SetFontFamily(std::string family) {
-    if (family_ == family) return;
-    family_ = std::move(family);
-    Shown();
-  }
+  void SetFontFamily(std::string family) { Put(family_, std::move(family)); }
   const std::string& FontFamily() const { return family_; }
 
   // Size the text needs at its font size (canvas units); wrapped at maxWidth when > 0.
@@ -82,13 +74,13 @@ class Text : public Graphic {
   float minSize_ = 12.f;
   float outline_ = 0.f;
   std::string family_ = "Noto Sans";
-  // The size auto-shrink settled on, kept while nothing that decides it changes.
+  // The size auto-shrink settled on, kept while nothing that decides it changes (RequestAt compares
+  // it field by field with the text, so no strings are copied to ask).
   struct FitKey {
     std::string text, family;
     float fontSize = 0.f, w = 0.f, h = 0.f, scale = 0.f, minSize = 0.f, outline = 0.f;
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = false, bold = false, valid = false;
-    bool operator==(const FitKey&) const = default;
   };
   mutable FitKey fitKey_;
   mutable float fitSize_ = 0.f;
