@@ -104,9 +104,7 @@ void Renderer::Clear(Color c) {
     lastDrawn_ = frame_ - 1;
   }
   used_ = 0;  // anything still queued would be painted over
-  inFrame_ = false;
-  frameSize_[0] = Width();
-  frameSize_[1] = Height();
+  SDL_GetRendererOutputSize(sdl_, &frameSize_[0], &frameSize_[1]);
   inFrame_ = true;
   const SDL_Color clear{static_cast<Uint8>(std::lround(c.r * 255)), static_cast<Uint8>(std::lround(c.g * 255)),
                         static_cast<Uint8>(std::lround(c.b * 255)), 255};
@@ -120,7 +118,8 @@ void Renderer::Clear(Color c) {
     cur_.vertices.clear();
     cur_.labels.clear();
     cur_.clear = clear;
-    SDL_GetRendererOutputSize(sdl_, &cur_.width, &cur_.height);
+    cur_.width = frameSize_[0];
+    cur_.height = frameSize_[1];
     return;
   }
   SetClip(0, 0, 0, 0);
