@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "ui/LoadingView.h"
@@ -151,11 +150,6 @@ void UIMgr::BeginLoading() {
 void UIMgr::EndLoading() {
   if (LoadingView* l = Loading()) l->OnExit();
   loadingShown_ = false;
-}
-
-bool UIMgr::IsPadScreen() {
-  auto& e = eng::Engine::Get();
-  return eng::Canvas::IsPadShape(e.ScreenWidth(), e.ScreenHeight());
 }
 
 namespace {

@@ -41,8 +41,6 @@ class UIMgr : public Single<UIMgr> {
   int32_t WndCount() const { return wndCount; }
   TipView* Tip();
   LoadingView* Loading();
-  // Height / width below 1.5.
-  static bool IsPadScreen();
 
   // ---- inspection (script dump, tests) ----
   bool IsOpen(EUIPanel type) const { return cachePanels.count(type) > 0; }

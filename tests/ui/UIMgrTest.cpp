@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "engine/script/ScriptDriver.h"
@@ -276,10 +277,7 @@ TEST_F(UiFixture, TallTabletsAreScreensUnderOneAndAHalfTimesAsTallAsWide) {
     int w, h;
     bool pad;
   } cases[] = {{1080, 1620, false}, {1200, 1600, true}, {540, 960, false}, {1920, 1080, true}};
-  for (const auto& c : cases) {
-    eng::Engine::Get().SetScreenSize(c.w, c.h);
-    EXPECT_EQ(UIMgr::IsPadScreen(), c.pad) << c.w << "x" << c.h;
-  }
+  for (const auto& c : cases) EXPECT_EQ(eng::Canvas::IsPadShape(c.w, c.h), c.pad) << c.w << "x" << c.h;
 }
 
 TEST_F(UiFixture, TheBackKeyClosesTheTopPopUpThenLeavesTheScreen) {
