@@ -126,8 +126,11 @@ std::optional<T> ConfigMgr::GetRemtoConfig(const std::string& key) {
 
 template <class T>
 int ConfigMgr::Listen(const std::string& key, std::function<void(const T&)> fn) {
-  const int id = AddListener(key, typeid(T), [fn](const void* r) { fn(*static_cast<const T*>(r)); });
+  // Read before listening: a first read tells the listeners already there, and this one hears it
+  // below, once.
   const Parsed& p = Read(key, typeid(T), &ConfigMgr::ParseRecord<T>);
-  if (p.remote && p.record) fn(*static_cast<const T*>(p.record.get()));
+  const std::shared_ptr<const void> record = p.remote ? p.record : nullptr;
+  const int id = AddListener(key, typeid(T), [fn](const void* r) { fn(*static_cast<const T*>(r)); });
+  if (record) fn(*static_cast<const T*>(record.get()));
   return id;
 }

@@ -77,6 +77,22 @@ TEST_F(ConfigMgrTest, ARemoteWheelValueIsCopiedIntoThePlayerRecordAtTheFirstRead
   EXPECT_FALSE(GData::Instance().FortuneWheelOpen());
 }
 
+TEST_F(ConfigMgrTest, AListenerHearsARemoteTextOnceWhenItsListeningMakesTheFirstRead) {
+  ZelkoSDK::Runtime().remote.SetOverride("keep_wake_config", R"({"interval_time":30})");
+  int heard = 0, last = 0;
+  const int id = ConfigMgr::Listen<KeepWakeConfig>("keep_wake_config", [&](const KeepWakeConfig& c) {
+    ++heard;
+    last = c.interval_time;
+  });
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(last, 30);
+  ZelkoSDK::Runtime().remote.SetOverride("keep_wake_config", R"({"interval_time":40})");
+  ConfigMgr::KeepWakeConfig();
+  EXPECT_EQ(heard, 2) << "a new text is heard";
+  EXPECT_EQ(last, 40);
+  ConfigMgr::Unlisten(id);
+}
+
 TEST_F(ConfigMgrTest, RemoteValuesOutsideTheirSenseFallBackToTheDefaultsValueOnceEach) {
   auto& remote = ZelkoSDK::Runtime().remote;
   const std::vector<int> defaultWins{4, 6}, defaultTimes{1, 3}, defaultCoins{10, 20};
