@@ -1,10 +1,11 @@
 #include "themes/TableMgr.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 
 #include "analytics/BallAnalytics.h"
 #include "core/EventMgr.h"
+#include "core/SafeMath.h"
 #include "core/GEvent.h"
 #include "engine/Log.h"
 #include "engine/routine/RoutineMgr.h"
@@ -116,9 +117,9 @@ void TableMgr::UpdateToBeUnlockedElement(int level) {
 
 int TableMgr::GetNeedCoin() const {
   // The table's prices are each within int; their sum need not be.
-  long long sum = 0;
+  std::int64_t sum = 0;
   for (const auto& e : themeList) sum += e->GetNeedCoin();
-  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+  return ClampToInt(sum);
 }
 
 ThemeElement* TableMgr::GetNeedHintTheme() const {
